@@ -1,0 +1,153 @@
+/*
+ * Nolvane: a PDF toolkit with a flat C interface.
+ *
+ * Every argument is a signed 32-bit integer, a pointer to one, or a
+ * NUL-terminated byte string holding UTF-8 text; every function returns one
+ * signed 32-bit result. Zero or more is success (its meaning is given per
+ * function), a negative value is a failure code, and -1 is always a bad
+ * argument. Page numbers count from 1.
+ *
+ * Thread safety: any function may be called from any thread, and several
+ * threads may call at once. Work on PDF documents runs one call at a time in
+ * the process (the calls wait for each other); argument checks never wait.
+ * Nothing a call opens survives it, except image-to-PDF jobs, which live under
+ * their job id from NV_BeginImagePDF to NV_FinishImagePDF or NV_AbortImagePDF.
+ *
+ * Ownership: the caller owns every buffer and variable it passes; the library
+ * keeps no pointer after a call returns. Text written into a caller's buffer
+ * is whole and NUL-terminated, or the buffer holds empty text.
+ *
+ * Output files: every PDF is written to a temporary file beside its target,
+ * flushed, loaded again and checked, and only then renamed onto the target,
+ * which must not exist. A failed call leaves nothing under the target name.
+ */
+#ifndef NOLVANE_H
+#define NOLVANE_H
+
+#include <stdint.h>
+
+#if defined(_WIN32)
+#  if defined(NOLVANE_BUILDING)
+#    define NV_API __declspec(dllexport) __stdcall
+#  else
+#    define NV_API __declspec(dllimport) __stdcall
+#  endif
+#else
+#  define NV_API __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Always 12345; takes no lock and touches nothing. */
+int32_t NV_API NV_TestConnection(void);
+
+/* 0 when the document and its first page load; 1 in every other case
+ * (never negative). */
+int32_t NV_API NV_CheckPDF(const char* pdfPath);
+
+/* The number of pages; -1 bad argument; -2 the file does not load as a PDF. */
+int32_t NV_API NV_GetPageCount(const char* pdfPath);
+
+/* Copies the pages of pageList ("1,3-5", in that order, repeats allowed) into
+ * the new file outPath. 0 done; -1 bad argument or list; -2 not loadable;
+ * -3 a page outside the document; -4 the engine refused; -5 output not
+ * written; -6 outPath exists. */
+int32_t NV_API NV_SavePDFPages(const char* pdfPath, const char* pageList,
+                               const char* outPath);
+
+/* Writes every page as "Page_N.pdf" into the new folder outFolder. The number
+ * of files written; codes as NV_SavePDFPages (-6: the folder exists). */
+int32_t NV_API NV_SplitPDF(const char* pdfPath, const char* outFolder);
+
+/* Merges the PDFs of pathList ("a.pdf|b.pdf", in that order) into outPath.
+ * 0 done, failedItem 0; on a failure that belongs to one item, failedItem
+ * holds its position from 1. Codes as NV_SavePDFPages. */
+int32_t NV_API NV_MergePDFs(const char* pathList, const char* outPath,
+                            int32_t* failedItem);
+
+/* Writes a copy of pdfPath to outPath with one page turned by angle (a
+ * multiple of 90, not 0, between -270 and 270). 0 done; codes as
+ * NV_SavePDFPages. */
+int32_t NV_API NV_RotatePDFPage(const char* pdfPath, int32_t page,
+                                int32_t angle, const char* outPath);
+
+/* As NV_RotatePDFPage, for every page. */
+int32_t NV_API NV_RotatePDFAllPages(const char* pdfPath, int32_t angle,
+                                    const char* outPath);
+
+/* Renders one page, *width pixels wide, to the JPEG file jpgPath at *quality
+ * (1-100), replacing an existing JPEG. 0 done; -1 bad argument (also when
+ * jpgPath is the PDF itself); -2 not loadable; -3 page outside the document;
+ * -4 page not rendered; -5 size out of bounds; -6 JPEG not written. */
+int32_t NV_API NV_ExtractJPG(const char* pdfPath, const int32_t* page,
+                             const char* jpgPath, const int32_t* width,
+                             const int32_t* quality);
+
+/* NV_ExtractJPG with its five values in one text: "pdf|page|jpg|width|quality".
+ * Same results. */
+int32_t NV_API NV_ExtractTest(const char* command);
+
+/* Copies the value of one info field (Title, Author, Subject, Keywords,
+ * Creator, Producer, CreationDate, ModDate) into buffer. 0 copied; 1 no value;
+ * -1 bad argument or unknown field; -2 not loadable; -3 does not fit;
+ * -4 internal failure. */
+int32_t NV_API NV_GetPDFMetadata(const char* pdfPath, const char* fieldName,
+                                 char* buffer, int32_t bufferSize);
+
+/* The number of case-insensitive matches of term on one page. -1 bad
+ * argument; -2 not loadable; -3 page outside the document; -4 page not
+ * loaded; -5 the page has no text; -6 internal failure. */
+int32_t NV_API NV_SearchPDFPage(const char* pdfPath, int32_t page,
+                                const char* term);
+
+/* The number of the first page at or after startPage that holds term, 0 when
+ * none; matchCount receives the matches on that page. Codes as
+ * NV_SearchPDFPage. */
+int32_t NV_API NV_FindPDFText(const char* pdfPath, int32_t startPage,
+                              const char* term, int32_t* matchCount);
+
+/* Copies the text of one page into buffer as UTF-8. The number of bytes
+ * written without the NUL; -7 the text does not fit; other codes as
+ * NV_SearchPDFPage. */
+int32_t NV_API NV_GetPDFPageText(const char* pdfPath, int32_t page,
+                                 char* buffer, int32_t bufferSize);
+
+/* Lists the bookmarks that lead to pages, one "LL|PPPPPPPPPP|title" line
+ * each, in UTF-8 (encoding 0) or the system code set (encoding 1). The number
+ * of bookmarks listed; -1 bad argument; -2 not loadable; -3 does not fit;
+ * -4 outline damaged, too deep or too large, or internal failure. */
+int32_t NV_API NV_GetPDFBookmarks(const char* pdfPath, char* buffer,
+                                  int32_t bufferSize, int32_t encoding);
+
+/* Prints the document through the print dialog owned by ownerWindow, each
+ * page fitted and centred. 0 printed; 1 the dialog was closed without
+ * printing; negative codes as listed by the printing module. */
+int32_t NV_API NV_PrintPDF(const char* pdfPath, intptr_t ownerWindow);
+
+/* Begins a job that builds the PDF outPath from images. 0 and the new job id
+ * in jobId; -1 bad argument; -6 outPath exists; other codes as listed for
+ * image jobs. */
+int32_t NV_API NV_BeginImagePDF(const char* outPath, int32_t* jobId);
+
+/* Appends every frame of a BMP, JPEG, PNG or TIFF file as a page. 0 done;
+ * -2 unknown or closed job; other codes as listed for image jobs. */
+int32_t NV_API NV_AddImageFile(int32_t jobId, const char* imagePath);
+
+/* Appends one baseline or progressive JPEG, copied unchanged, as a page.
+ * Codes as NV_AddImageFile. */
+int32_t NV_API NV_AddJPGPage(int32_t jobId, const char* jpegPath);
+
+/* Writes, checks and commits the job's PDF; the job is gone afterwards.
+ * 0 the output exists and holds the checked PDF. */
+int32_t NV_API NV_FinishImagePDF(int32_t jobId);
+
+/* Ends the job and deletes its temporary file. 0 done; -2 unknown job. */
+int32_t NV_API NV_AbortImagePDF(int32_t jobId);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* NOLVANE_H */

@@ -1,0 +1,30 @@
+cmake_policy(VERSION 3.25)
+# The shared library defines only NV_ names, and each is declared in the
+# public header; it also carries the SONAME callers link against.
+execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols
+                RESULT_VARIABLE nm_result)
+if(NOT nm_result EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+file(READ ${HEADER} header)
+string(REGEX MATCHALL "NV_API NV_[A-Za-z0-9]+" declared "${header}")
+list(TRANSFORM declared REPLACE "NV_API " "")
+list(LENGTH declared declared_count)
+if(NOT declared_count EQUAL 21)
+  message(FATAL_ERROR "the header declares ${declared_count} exports, not 21")
+endif()
+
+string(REGEX MATCHALL "[0-9a-f]+ [A-Za-z] [^\n]+" lines "${symbols}")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^[0-9a-f]+ [A-Za-z] " "" name "${line}")
+  string(REGEX REPLACE "@.*" "" name "${name}")
+  if(NOT name IN_LIST declared)
+    message(FATAL_ERROR "libnolvane.so exports ${name}, which the header does not declare")
+  endif()
+  message(STATUS "exported: ${name}")
+endforeach()
+
+execute_process(COMMAND objdump -p ${LIBRARY} OUTPUT_VARIABLE dynamic)
+if(NOT dynamic MATCHES "SONAME +libnolvane\\.so\\.1")
+  message(FATAL_ERROR "libnolvane.so has no SONAME libnolvane.so.1")
+endif()

@@ -1,0 +1,28 @@
+#include "frame/engine_session.h"
+
+#include <type_traits>
+
+#include "frame/test_hooks.h"
+
+namespace nv {
+namespace {
+
+// Trivially destructible, so "never destroyed" holds: no exit-time
+// destructor can run while another thread still holds the lock.
+static_assert(std::is_trivially_destructible_v<std::mutex>);
+constinit std::mutex engine_lock;
+
+}  // namespace
+
+std::mutex& EngineLock() { return engine_lock; }
+
+EngineSession::InitialisedLibrary::InitialisedLibrary() { FPDF_InitLibrary(); }
+EngineSession::InitialisedLibrary::~InitialisedLibrary() { FPDF_DestroyLibrary(); }
+
+EngineSession::EngineSession() : lock_(engine_lock) { hooks::Run(hooks::Point::kSessionBegun); }
+
+ScopedDocument EngineSession::LoadDocument(const std::string& utf8_path) const {
+  return ScopedDocument(FPDF_LoadDocument(utf8_path.c_str(), nullptr));
+}
+
+}  // namespace nv

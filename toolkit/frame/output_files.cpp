@@ -1,0 +1,173 @@
+#include "frame/output_files.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "frame/guid.h"
+#include "frame/pdfium_owners.h"
+#include "frame/test_hooks.h"
+
+namespace nv {
+namespace {
+
+int WriteBlockToStream(FPDF_FILEWRITE* sink, const void* data, unsigned long size) {
+  auto* writer = static_cast<DocumentFileWriter*>(sink);
+  if (writer->failed) return 0;
+  if (size == 0) return 1;
+  if (std::fwrite(data, 1, size, writer->stream) != size) {
+    writer->failed = true;
+    return 0;
+  }
+  return 1;
+}
+
+void SyncParentFolder(const std::string& path) {
+  const auto slash = path.rfind('/');
+  const std::string parent = slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// For file systems without RENAME_NOREPLACE: a hard link is atomic and
+// refuses an existing name; a folder is committed by claiming the name with
+// an empty folder and renaming onto that.
+CommitResult CommitWithoutNoReplace(const std::string& from, const std::string& to) {
+  if (!IsFolder(from)) {
+    if (link(from.c_str(), to.c_str()) != 0) {
+      return errno == EEXIST ? CommitResult::kTargetExists : CommitResult::kFailed;
+    }
+    unlink(from.c_str());
+    return CommitResult::kDone;
+  }
+  if (mkdir(to.c_str(), 0777) != 0) {
+    return errno == EEXIST ? CommitResult::kTargetExists : CommitResult::kFailed;
+  }
+  if (rename(from.c_str(), to.c_str()) != 0) {
+    const int error = errno;
+    rmdir(to.c_str());
+    return error == ENOTEMPTY || error == EEXIST ? CommitResult::kTargetExists
+                                                 : CommitResult::kFailed;
+  }
+  return CommitResult::kDone;
+}
+
+}  // namespace
+
+TempSibling::~TempSibling() {
+  if (created_) unlink(path_.c_str());
+}
+
+OutputStream::~OutputStream() {
+  if (stream_ != nullptr) std::fclose(stream_);
+}
+
+FILE* OutputStream::Release() {
+  FILE* stream = stream_;
+  stream_ = nullptr;
+  return stream;
+}
+
+bool PathExists(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0;
+}
+
+ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output) {
+  auto resolved = ResolveOutputPath(output_path);
+  if (!resolved) return kBadArgument;
+  output.target = std::move(*resolved);
+  if (PathExists(output.target.full)) return kOutputExists;
+  auto temp_path = TemporarySiblingName(output.target.Directory());
+  if (!temp_path) return kTempNotMade;
+  const int fd = open(temp_path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return kTempNotMade;
+  output.temp.Adopt(std::move(*temp_path));
+  FILE* stream = fdopen(fd, "wb");
+  if (stream == nullptr) {
+    close(fd);
+    return kTempNotMade;
+  }
+  output.stream.Reset(stream);
+  return kOk;
+}
+
+DocumentFileWriter::DocumentFileWriter(FILE* out) : FPDF_FILEWRITE{1, WriteBlockToStream}, stream(out) {}
+
+bool SyncAndClose(FILE* stream) {
+  const bool synced = std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
+  const bool closed = std::fclose(stream) == 0;
+  return synced && closed;
+}
+
+ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, OutputFile& output) {
+  DocumentFileWriter writer(output.stream.get());
+  if (!FPDF_SaveAsCopy(document, &writer, FPDF_NO_INCREMENTAL) || writer.failed) {
+    return kOutputFailed;
+  }
+  if (!SyncAndClose(output.stream.Release())) return kOutputFailed;
+  {
+    const ScopedDocument check(FPDF_LoadDocument(output.temp.path().c_str(), nullptr));
+    if (!check || FPDF_GetPageCount(check.get()) != expected_page_count) return kOutputFailed;
+  }
+  hooks::Run(hooks::Point::kBeforeCommit);
+  const CommitResult committed = CommitRename(output.temp.path(), output.target.full);
+  if (committed == CommitResult::kDone) output.temp.Committed();
+  return CommitResultCode(committed);
+}
+
+CommitResult CommitRename(const std::string& from, const std::string& to) {
+  CommitResult result = CommitResult::kDone;
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+    if (errno == EEXIST) return CommitResult::kTargetExists;
+    if (errno != EINVAL) return CommitResult::kFailed;
+    result = CommitWithoutNoReplace(from, to);
+  }
+  if (result == CommitResult::kDone) SyncParentFolder(to);
+  return result;
+}
+
+ResultCode CommitResultCode(CommitResult result) {
+  switch (result) {
+    case CommitResult::kDone:
+      return kOk;
+    case CommitResult::kTargetExists:
+      return kOutputExists;
+    case CommitResult::kFailed:
+      break;
+  }
+  return kOutputFailed;
+}
+
+TempSiblingFolder::~TempSiblingFolder() {
+  if (!active_) return;
+  for (const std::string& file : files_) unlink(file.c_str());
+  rmdir(path_.c_str());
+}
+
+ResultCode TempSiblingFolder::Create(const ResolvedPath& target) {
+  auto name = TemporarySiblingName(target.Directory());
+  if (!name || mkdir(name->c_str(), 0777) != 0) return kOutputFailed;
+  path_ = std::move(*name);
+  active_ = true;
+  return kOk;
+}
+
+ResultCode TempSiblingFolder::Commit(const ResolvedPath& target) {
+  hooks::Run(hooks::Point::kBeforeCommit);
+  const CommitResult committed = CommitRename(path_, target.full);
+  if (committed == CommitResult::kDone) active_ = false;
+  return CommitResultCode(committed);
+}
+
+}  // namespace nv

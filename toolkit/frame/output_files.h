@@ -1,0 +1,127 @@
+// Every PDF output is written to a temporary sibling of its target, forced
+// to disk, loaded again and checked, and only then renamed onto the target
+// name by a rename that never replaces. A failure on any way out deletes the
+// temporary file and leaves the target name untouched.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/output_path.h"
+#include "frame/pdfium_api.h"
+#include "frame/result_codes.h"
+
+namespace nv {
+
+// TempSibling's own answer when the temporary file cannot be made; callers
+// map it (document exports give kOutputFailed).
+inline constexpr ResultCode kTempNotMade = -4;
+
+// A temporary file that belongs to the operation until it is committed.
+class TempSibling {
+ public:
+  TempSibling() = default;
+  TempSibling(const TempSibling&) = delete;
+  TempSibling& operator=(const TempSibling&) = delete;
+  ~TempSibling();
+
+  const std::string& path() const { return path_; }
+  bool created() const { return created_; }
+  void Adopt(std::string path) { path_ = std::move(path), created_ = true; }
+  void Committed() { created_ = false; }
+
+ private:
+  std::string path_;
+  bool created_ = false;
+};
+
+// The buffered stream onto a temporary file; closed when the owner goes away
+// unless it was taken out to be closed by hand.
+class OutputStream {
+ public:
+  OutputStream() = default;
+  OutputStream(const OutputStream&) = delete;
+  OutputStream& operator=(const OutputStream&) = delete;
+  ~OutputStream();
+
+  FILE* get() const { return stream_; }
+  void Reset(FILE* stream) { stream_ = stream; }
+  FILE* Release();
+
+ private:
+  FILE* stream_ = nullptr;
+};
+
+// One output in the making. The members are declared so that they go away in
+// the right order: the stream closes before the temporary file is deleted.
+struct OutputFile {
+  ResolvedPath target;
+  TempSibling temp;
+  OutputStream stream;
+};
+
+// Resolves the output path, refuses an existing target, and creates the
+// temporary file beside it with its stream open. kOk; kBadArgument path not
+// resolvable; kOutputExists target exists; kTempNotMade otherwise.
+ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output);
+
+// The write sink PDFium saves through. Once a write fails every later write
+// is refused without touching the stream, so a failed save never leaves data
+// after a gap.
+struct DocumentFileWriter : FPDF_FILEWRITE {
+  explicit DocumentFileWriter(FILE* stream);
+  FILE* stream;
+  bool failed = false;
+};
+
+// Saves the document completely (not incrementally) into the output's
+// stream, flushes and syncs it, closes it, loads it again and compares the
+// page count, then commits it onto the target. Runs inside the caller's
+// engine session. kOk; kOutputFailed; kOutputExists when the target appeared
+// meanwhile.
+ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, OutputFile& output);
+
+// Forces a stream's data to disk and closes it; false if any step fails. The
+// stream is closed in every case.
+bool SyncAndClose(FILE* stream);
+
+enum class CommitResult { kDone, kTargetExists, kFailed };
+
+// Renames a file or folder onto a target name that must not exist, never
+// replacing anything, then syncs the parent folder so the name survives a
+// crash.
+CommitResult CommitRename(const std::string& from, const std::string& to);
+
+// The code a commit result gives in the document exports.
+ResultCode CommitResultCode(CommitResult result);
+
+// A temporary folder beside a target folder, filled and then committed
+// whole; until then it and every file listed in it are removed on the way
+// out.
+class TempSiblingFolder {
+ public:
+  TempSiblingFolder() = default;
+  TempSiblingFolder(const TempSiblingFolder&) = delete;
+  TempSiblingFolder& operator=(const TempSiblingFolder&) = delete;
+  ~TempSiblingFolder();
+
+  // Creates the folder in the target's parent. kOk; kOutputFailed.
+  ResultCode Create(const ResolvedPath& target);
+  const std::string& path() const { return path_; }
+  // Files are listed before they are written, so a half-written one goes too.
+  void AddFile(std::string full_path) { files_.push_back(std::move(full_path)); }
+  // kOk; kOutputExists; kOutputFailed.
+  ResultCode Commit(const ResolvedPath& target);
+
+ private:
+  std::string path_;
+  std::vector<std::string> files_;
+  bool active_ = false;
+};
+
+// Something, of any kind, exists under this name (a dangling link counts).
+bool PathExists(const std::string& path);
+
+}  // namespace nv

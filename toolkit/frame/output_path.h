@@ -1,0 +1,26 @@
+// Full-path resolution of output paths.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nv {
+
+struct ResolvedPath {
+  std::string full;
+  size_t directory_length = 0;  // includes the trailing "/"
+
+  std::string_view Directory() const { return std::string_view(full).substr(0, directory_length); }
+  std::string_view FileName() const { return std::string_view(full).substr(directory_length); }
+};
+
+// Makes a path absolute lexically: a relative path is joined to the current
+// folder at the time of the call, repeated "/" collapse, "." and ".." are
+// removed by name (".." at the root stays there). No link is followed and
+// nothing needs to exist. Refused when no file name is left, or when the
+// file name holds ":" (a stream name on the original platform).
+std::optional<ResolvedPath> ResolveOutputPath(std::string_view path);
+
+}  // namespace nv
