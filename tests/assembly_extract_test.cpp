@@ -107,8 +107,8 @@ TEST_F(ExtractPages, NullAndEmptyArguments) {
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(folder_.Call("out.pdf", [&] { return NV_SavePDFPages(row.source, row.list, row.out); }),
-              -1);
+    const auto call = [&] { return NV_SavePDFPages(row.source, row.list, row.out); };
+    EXPECT_EQ(folder_.Call("out.pdf", call), -1);
   }
 }
 

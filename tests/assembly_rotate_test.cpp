@@ -26,7 +26,8 @@ std::string RotatedPdf(std::initializer_list<std::optional<int>> rotations,
 
 class RotatePages : public ::testing::Test {
  protected:
-  int32_t RotateOne(const std::string& source, int32_t page, int32_t angle, const std::string& out) {
+  int32_t RotateOne(const std::string& source, int32_t page, int32_t angle,
+                    const std::string& out) {
     return folder_.Call(out, [&] {
       return NV_RotatePDFPage(folder_.File(source).c_str(), page, angle, folder_.File(out).c_str());
     });
@@ -44,7 +45,8 @@ TEST_F(RotatePages, OnePageTurnsTheOthersKeepTheirRotation) {
   WriteFile(folder_.File("upright.pdf"), nvtest::NumberedPdf(3));
   ASSERT_EQ(RotateOne("upright.pdf", 2, 90, "out.pdf"), 0);
   EXPECT_EQ(PageRotations(folder_.File("out.pdf")), (std::vector<int>{0, 1, 0}));
-  EXPECT_EQ(nvtest::PageTexts(folder_.File("out.pdf")), nvtest::PageTexts(folder_.File("upright.pdf")));
+  EXPECT_EQ(nvtest::PageTexts(folder_.File("out.pdf")),
+            nvtest::PageTexts(folder_.File("upright.pdf")));
 }
 
 TEST_F(RotatePages, RotationArithmetic) {

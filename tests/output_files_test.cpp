@@ -28,7 +28,8 @@ using nvtest::ReadFile;
 using nvtest::WatchedFolder;
 using nvtest::WriteFile;
 
-const std::regex kGuidForm("\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}");
+const std::regex kGuidForm(
+    "\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}");
 
 TEST(OutputFiles, GuidsHaveTheRegistryFormAndDiffer) {
   std::set<std::string> seen;

@@ -67,7 +67,8 @@ void ExpectSameRendering(const std::string& source, int source_index, const std:
   const std::string actual = RenderedPixels(copy, copy_index, kRenderWidth);
   ASSERT_FALSE(expected.empty());
   EXPECT_TRUE(actual == expected) << "page " << copy_index + 1 << " of " << copy
-                                  << " renders unlike page " << source_index + 1 << " of the source";
+                                  << " renders unlike page " << source_index + 1
+                                  << " of the source";
 }
 
 }  // namespace nvtest

@@ -37,7 +37,8 @@ std::string TextOf(FPDF_PAGE page) {
 std::string Render(FPDF_PAGE page, int width_px) {
   const double aspect = FPDF_GetPageHeightF(page) / FPDF_GetPageWidthF(page);
   const int height_px = static_cast<int>(std::lround(width_px * aspect));
-  const nv::ScopedBitmap bitmap(FPDFBitmap_CreateEx(width_px, height_px, FPDFBitmap_BGR, nullptr, 0));
+  const nv::ScopedBitmap bitmap(
+      FPDFBitmap_CreateEx(width_px, height_px, FPDFBitmap_BGR, nullptr, 0));
   FPDFBitmap_FillRect(bitmap.get(), 0, 0, width_px, height_px, 0xFFFFFFFF);
   FPDF_RenderPageBitmap(bitmap.get(), page, 0, 0, width_px, height_px, 0, FPDF_ANNOT);
   const auto* pixels = static_cast<const char*>(FPDFBitmap_GetBuffer(bitmap.get()));
