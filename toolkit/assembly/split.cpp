@@ -33,7 +33,9 @@ ResultCode WritePageFile(FPDF_DOCUMENT source, int32_t index, int32_t page_count
   OutputFile output;
   if (CreateTempSibling(page_path, output) != kOk) return kOutputFailed;
   folder.AddFile(output.target.full);
-  return SaveVerifyCommit(copy.get(), 1, output) == kOk ? kOk : kOutputFailed;
+  // The page's name is made durable with the folder's commit.
+  const ResultCode saved = SaveVerifyCommit(copy.get(), 1, output, NameSync::kWithFolder);
+  return saved == kOk ? kOk : kOutputFailed;
 }
 
 ResultCode SplitPdf(const char* pdf_path, const char* out_folder) {
