@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/engine_session.h"
 #include "render/page_render.h"
+#include "support/engine_state.h"
 #include "support/fixtures.h"
 #include "support/pdf_builder.h"
 #include "support/temp_folder.h"
@@ -104,9 +104,7 @@ TEST(PageRender, ResultCodes) {
     const std::string path = WritePdf(folder, std::string(row.name) + ".pdf", row.bytes);
     RenderedPage page;
     EXPECT_EQ(RenderPageToBitmap(path, row.page, row.width, page), row.code);
-    std::mutex& lock = nv::EngineLock();
-    ASSERT_TRUE(lock.try_lock());
-    lock.unlock();
+    EXPECT_TRUE(nvtest::EngineLockIsFree());
   }
 }
 
@@ -157,7 +155,8 @@ TEST(PageRender, ContentAndAnnotationAppearancesAreDrawn) {
 
 // A binary PPM (P6) as pdftoppm writes it, turned into blue-green-red rows.
 std::optional<std::vector<uint8_t>> ReadPpm(const std::string& bytes, int width, int height) {
-  const std::string header = "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+  const std::string header =
+      "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
   const size_t pixels = static_cast<size_t>(width) * height * 3;
   if (bytes.compare(0, header.size(), header) != 0 || bytes.size() != header.size() + pixels) {
     return std::nullopt;

@@ -25,7 +25,8 @@ std::unique_ptr<uint8_t, FreeDeleter> ZeroedPixels(uint32_t size) {
 
 bool RenderProgressively(FPDF_BITMAP bitmap, FPDF_PAGE page, int width, int height) {
   IFSDK_PAUSE pause{1, NeverPause, nullptr};
-  int status = FPDF_RenderPageBitmap_Start(bitmap, page, 0, 0, width, height, 0, FPDF_ANNOT, &pause);
+  int status =
+      FPDF_RenderPageBitmap_Start(bitmap, page, 0, 0, width, height, 0, FPDF_ANNOT, &pause);
   while (status == FPDF_RENDER_TOBECONTINUED) status = FPDF_RenderPage_Continue(page, &pause);
   FPDF_RenderPage_Close(page);
   return status == FPDF_RENDER_DONE;

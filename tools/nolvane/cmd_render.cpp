@@ -37,11 +37,6 @@ bool ParseOptions(const std::vector<std::string>& args, size_t from, RenderOptio
   return true;
 }
 
-int FinishRender(const Invocation& invocation, const char* export_name, int32_t code,
-                 const std::string& jpg_path) {
-  if (code == 0) std::printf("%s: written\n", jpg_path.c_str());
-  return Finish(invocation, export_name, code, kJpegMeanings);
-}
 
 int RunRender(const Invocation& invocation) {
   const auto& args = invocation.args;
@@ -52,14 +47,15 @@ int RunRender(const Invocation& invocation) {
   }
   const int32_t code = NV_ExtractJPG(args[0].c_str(), &page, args[2].c_str(), &options.width,
                                      &options.quality);
-  return FinishRender(invocation, "NV_ExtractJPG", code, args[2]);
+  if (code == 0) std::printf("%s: written\n", args[2].c_str());
+  return Finish(invocation, "NV_ExtractJPG", code, kJpegMeanings);
 }
 
 int RunRenderCommand(const Invocation& invocation) {
   if (invocation.args.size() != 1) return UsageError("render-command");
-  const std::string& command = invocation.args[0];
-  const int32_t code = NV_ExtractTest(command.c_str());
-  return FinishRender(invocation, "NV_ExtractTest", code, "JPEG");
+  const int32_t code = NV_ExtractTest(invocation.args[0].c_str());
+  if (code == 0) std::printf("JPEG written\n");
+  return Finish(invocation, "NV_ExtractTest", code, kJpegMeanings);
 }
 
 const CommandRegistrar render{{"render", "PDF PAGE OUT.jpg [--width 1400] [--quality 88]",
