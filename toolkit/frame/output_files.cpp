@@ -92,6 +92,10 @@ ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output) {
   if (!resolved) return kBadArgument;
   output.target = std::move(*resolved);
   if (PathExists(output.target.full)) return kOutputExists;
+  return OpenTempSibling(output);
+}
+
+ResultCode OpenTempSibling(OutputFile& output) {
   auto temp_path = TemporarySiblingName(output.target.Directory());
   if (!temp_path) return kTempNotMade;
   const int fd = open(temp_path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -67,6 +67,10 @@ struct OutputFile {
 // resolvable; kOutputExists target exists; kTempNotMade otherwise.
 ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output);
 
+// Creates the temporary file beside output.target, which is already
+// resolved, with its stream open. kOk; kTempNotMade.
+ResultCode OpenTempSibling(OutputFile& output);
+
 // The write sink PDFium saves through. Once a write fails every later write
 // is refused without touching the stream, so a failed save never leaves data
 // after a gap.
