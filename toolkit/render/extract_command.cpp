@@ -2,21 +2,9 @@
 
 #include <array>
 
+#include "frame/decimal.h"
+
 namespace nv {
-
-std::optional<int32_t> ParsePositiveDecimal(std::string_view digits);
-
-// Stand-in until the shared decimal reader is merged.
-std::optional<int32_t> ParsePositiveDecimal(std::string_view digits) {
-  if (digits.empty() || digits.size() > 10) return std::nullopt;
-  int64_t value = 0;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value < 1 || value > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(value);
-}
 
 namespace {
 
