@@ -1,7 +1,9 @@
 // The five reading exports over real documents from other producers (the PDF
 // manuals two Debian packages install), checked against independent readers:
 // the outline as mutool prints it, the information as pdfinfo prints it.
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <sstream>
@@ -120,7 +122,7 @@ void CheckBookmarks(const std::string& path, int page_count) {
   const std::vector<LevelAndPage> ours = OurOutline(buffer.data());
   EXPECT_EQ(static_cast<int32_t>(ours.size()), code);
   EXPECT_EQ(ours, MutoolOutline(path, page_count));
-  EXPECT_GE(NV_GetPDFBookmarks(path.c_str(), buffer.data(), buffer.size(), 1), code);
+  EXPECT_EQ(NV_GetPDFBookmarks(path.c_str(), buffer.data(), buffer.size(), 1), code);
 }
 
 // Every page's text comes out whole; a word of the last page with text is
