@@ -40,7 +40,7 @@ TEST(TitleText, CLocaleGivesAsciiWithDefaultCharacter) {
   SetEnvironmentLocale("C");
   EXPECT_EQ(nv::EnvironmentCodeSet(), "ANSI_X3.4-1968");
   nv::EnvironmentTextEncoder encoder;
-  EXPECT_EQ(encoder.Encode(u"Stra\u00DFe \u4F60\xD800!"), "Stra?e ??!");
+  EXPECT_EQ(encoder.Encode(u"Stra\u00DFe \u4F60\xD800!"), "Stra?e ??" "!");
 }
 
 TEST(TitleText, UnknownLocaleFallsBackToAscii) {
