@@ -1,5 +1,8 @@
 // nolvane-bench [--runs N] [WORKLOAD...]: runs the named workloads (all when
 // none is named) and prints one table.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
