@@ -143,7 +143,9 @@ TEST(PackBits, DecodesToExactlyTheExpectedSize) {
   for (const auto& row : rows) {
     std::vector<uint8_t> out(row.out_size);
     EXPECT_EQ(nv::UnpackBits(row.in, out), row.ok) << row.name;
-    if (row.ok) EXPECT_EQ(out, row.out) << row.name;
+    if (row.ok) {
+      EXPECT_EQ(out, row.out) << row.name;
+    }
   }
 }
 
