@@ -23,8 +23,4 @@ bool ReadExactly(FILE* file, std::span<uint8_t> bytes);
 // Seeks to a 64-bit offset from the start.
 bool SeekTo(FILE* file, uint64_t offset);
 
-// The hash of `length` bytes from `offset`, read in 64 KiB chunks; false on
-// a failed seek or a short read.
-bool DigestFileRange(FILE* file, uint64_t offset, uint64_t length, uint64_t& digest);
-
 }  // namespace nv
