@@ -79,8 +79,11 @@ int32_t NV_API NV_RotatePDFAllPages(const char* pdfPath, int32_t angle,
 
 /* Renders one page, *width pixels wide, to the JPEG file jpgPath at *quality
  * (1-100), replacing an existing JPEG. 0 done; -1 bad argument (also when
- * jpgPath is the PDF itself); -2 not loadable; -3 page outside the document;
- * -4 page not rendered; -5 size out of bounds; -6 JPEG not written. */
+ * jpgPath names the PDF itself, by any path or link); -2 not loadable;
+ * -3 page outside the document; -4 page not loaded; -5 page not rendered
+ * (unusable page size, image beyond 20000 rows or 256 MiB, renderer failure,
+ * internal failure); -6 JPEG not written (no file name, missing folder,
+ * encoding or move failed). No temporary file remains after any result. */
 int32_t NV_API NV_ExtractJPG(const char* pdfPath, const int32_t* page,
                              const char* jpgPath, const int32_t* width,
                              const int32_t* quality);

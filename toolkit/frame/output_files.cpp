@@ -25,13 +25,17 @@ int WriteBlockToStream(FPDF_FILEWRITE* sink, const void* data, unsigned long siz
   return 1;
 }
 
-void SyncParentFolder(const std::string& path) {
-  const auto slash = path.rfind('/');
-  const std::string parent = slash == 0 ? "/" : path.substr(0, slash);
-  const int fd = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Best effort: a folder that cannot be synced still holds the name.
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
+}
+
+void SyncParentFolder(const std::string& path) {
+  const auto slash = path.rfind('/');
+  SyncFolder(slash == 0 ? "/" : path.substr(0, slash));
 }
 
 bool IsFolder(const std::string& path) {
@@ -88,6 +92,10 @@ ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output) {
   if (!resolved) return kBadArgument;
   output.target = std::move(*resolved);
   if (PathExists(output.target.full)) return kOutputExists;
+  return OpenTempSibling(output);
+}
+
+ResultCode OpenTempSibling(OutputFile& output) {
   auto temp_path = TemporarySiblingName(output.target.Directory());
   if (!temp_path) return kTempNotMade;
   const int fd = open(temp_path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -110,7 +118,8 @@ bool SyncAndClose(FILE* stream) {
   return synced && closed;
 }
 
-ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, OutputFile& output) {
+ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, OutputFile& output,
+                            NameSync name_sync) {
   DocumentFileWriter writer(output.stream.get());
   if (!FPDF_SaveAsCopy(document, &writer, FPDF_NO_INCREMENTAL) || writer.failed) {
     return kOutputFailed;
@@ -121,19 +130,19 @@ ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, Out
     if (!check || FPDF_GetPageCount(check.get()) != expected_page_count) return kOutputFailed;
   }
   hooks::Run(hooks::Point::kBeforeCommit);
-  const CommitResult committed = CommitRename(output.temp.path(), output.target.full);
+  const CommitResult committed = CommitRename(output.temp.path(), output.target.full, name_sync);
   if (committed == CommitResult::kDone) output.temp.Committed();
   return CommitResultCode(committed);
 }
 
-CommitResult CommitRename(const std::string& from, const std::string& to) {
+CommitResult CommitRename(const std::string& from, const std::string& to, NameSync name_sync) {
   CommitResult result = CommitResult::kDone;
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
     if (errno == EEXIST) return CommitResult::kTargetExists;
     if (errno != EINVAL) return CommitResult::kFailed;
     result = CommitWithoutNoReplace(from, to);
   }
-  if (result == CommitResult::kDone) SyncParentFolder(to);
+  if (result == CommitResult::kDone && name_sync == NameSync::kNow) SyncParentFolder(to);
   return result;
 }
 
@@ -164,6 +173,7 @@ ResultCode TempSiblingFolder::Create(const ResolvedPath& target) {
 }
 
 ResultCode TempSiblingFolder::Commit(const ResolvedPath& target) {
+  SyncFolder(path_);
   hooks::Run(hooks::Point::kBeforeCommit);
   const CommitResult committed = CommitRename(path_, target.full);
   if (committed == CommitResult::kDone) active_ = false;

@@ -67,6 +67,10 @@ struct OutputFile {
 // resolvable; kOutputExists target exists; kTempNotMade otherwise.
 ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output);
 
+// Creates the temporary file beside output.target, which is already
+// resolved, with its stream open. kOk; kTempNotMade.
+ResultCode OpenTempSibling(OutputFile& output);
+
 // The write sink PDFium saves through. Once a write fails every later write
 // is refused without touching the stream, so a failed save never leaves data
 // after a gap.
@@ -76,12 +80,18 @@ struct DocumentFileWriter : FPDF_FILEWRITE {
   bool failed = false;
 };
 
+// When the folder holding a committed name is synced so the name survives a
+// crash: at once, or, for a file inside a TempSiblingFolder, once for all
+// its files when the folder itself is committed.
+enum class NameSync { kNow, kWithFolder };
+
 // Saves the document completely (not incrementally) into the output's
 // stream, flushes and syncs it, closes it, loads it again and compares the
 // page count, then commits it onto the target. Runs inside the caller's
 // engine session. kOk; kOutputFailed; kOutputExists when the target appeared
 // meanwhile.
-ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, OutputFile& output);
+ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, OutputFile& output,
+                            NameSync name_sync = NameSync::kNow);
 
 // Forces a stream's data to disk and closes it; false if any step fails. The
 // stream is closed in every case.
@@ -90,9 +100,10 @@ bool SyncAndClose(FILE* stream);
 enum class CommitResult { kDone, kTargetExists, kFailed };
 
 // Renames a file or folder onto a target name that must not exist, never
-// replacing anything, then syncs the parent folder so the name survives a
-// crash.
-CommitResult CommitRename(const std::string& from, const std::string& to);
+// replacing anything, then (for NameSync::kNow) syncs the parent folder so
+// the name survives a crash.
+CommitResult CommitRename(const std::string& from, const std::string& to,
+                          NameSync name_sync = NameSync::kNow);
 
 // The code a commit result gives in the document exports.
 ResultCode CommitResultCode(CommitResult result);
@@ -112,7 +123,8 @@ class TempSiblingFolder {
   const std::string& path() const { return path_; }
   // Files are listed before they are written, so a half-written one goes too.
   void AddFile(std::string full_path) { files_.push_back(std::move(full_path)); }
-  // kOk; kOutputExists; kOutputFailed.
+  // Syncs the folder, so the names of its files are on disk, then renames
+  // it onto the target. kOk; kOutputExists; kOutputFailed.
   ResultCode Commit(const ResolvedPath& target);
 
  private:

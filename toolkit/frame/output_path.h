@@ -23,4 +23,8 @@ struct ResolvedPath {
 // file name holds ":" (a stream name on the original platform).
 std::optional<ResolvedPath> ResolveOutputPath(std::string_view path);
 
+// The same resolution without the ":" rule, for outputs that replace a file
+// and are guarded by file identity instead (JPEG export).
+std::optional<ResolvedPath> ResolveFullPath(std::string_view path);
+
 }  // namespace nv

@@ -41,6 +41,8 @@ FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT document, int page_index);
 void FPDF_ClosePage(FPDF_PAGE page);
 float FPDF_GetPageWidthF(FPDF_PAGE page);
 float FPDF_GetPageHeightF(FPDF_PAGE page);
+double FPDF_GetPageWidth(FPDF_PAGE page);
+double FPDF_GetPageHeight(FPDF_PAGE page);
 
 constexpr int FPDF_ANNOT = 0x01;
 constexpr int FPDF_LCD_TEXT = 0x02;

@@ -11,6 +11,7 @@ enum class Point {
   kSessionBegun,     // the engine is initialised, before the export's PDF work
   kBeforeCommit,     // a verified output is about to be renamed onto its target
   kBeforeVerify,     // an image job's file is written, before its check
+  kJpegEncoded,      // a JPEG is in its temporary file, before it replaces the target
   kCount
 };
 

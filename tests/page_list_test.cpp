@@ -1,0 +1,86 @@
+// The page-list grammar as one table: every valid and invalid form, with the
+// pages each valid list names.
+#include "assembly/page_list.h"
+
+#include <gtest/gtest.h>
+
+namespace nv {
+namespace {
+
+std::vector<int32_t> Indices(std::initializer_list<int32_t> pages) {
+  std::vector<int32_t> indices;
+  for (const int32_t page : pages) indices.push_back(page - 1);
+  return indices;
+}
+
+std::vector<int32_t> Range(int32_t first, int32_t last) {
+  std::vector<int32_t> indices;
+  for (int32_t page = first; page <= last; ++page) indices.push_back(page - 1);
+  return indices;
+}
+
+TEST(PageList, GrammarTable) {
+  struct Case {
+    const char* name;
+    std::string_view list;
+    int32_t page_count;
+    ResultCode result;
+    std::vector<int32_t> indices;  // when the list parses
+  };
+  const Case cases[] = {
+      {"one page", "1", 5, kOk, Indices({1})},
+      {"pages and a range", "1,3-5", 5, kOk, Indices({1, 3, 4, 5})},
+      {"listed order kept", "3,1,2", 3, kOk, Indices({3, 1, 2})},
+      {"repeats kept", "2,2,2", 3, kOk, Indices({2, 2, 2})},
+      {"range", "1-3", 3, kOk, Indices({1, 2, 3})},
+      {"range of one page", "3-3", 3, kOk, Indices({3})},
+      {"leading zeros", "007", 7, kOk, Indices({7})},
+      {"blanks around every number", " 1 - 2 ,\t4", 5, kOk, Indices({1, 2, 4})},
+      {"tabs and spaces both sides", "\t 2\t", 5, kOk, Indices({2})},
+      {"last page", "5", 5, kOk, Indices({5})},
+      {"exactly the most pages", "1-100000", 100000, kOk, Range(1, 100000)},
+      {"most pages in two items", "1-99999,7", 100000, kOk, [] {
+         auto all = Range(1, 99999);
+         all.push_back(6);
+         return all;
+       }()},
+      {"reversed range", "3-1", 5, kBadArgument, {}},
+      {"blank inside a number", "1 2", 20, kBadArgument, {}},
+      {"two blanks inside a number", "5  0", 60, kBadArgument, {}},
+      {"lone comma", ",", 5, kBadArgument, {}},
+      {"trailing comma", "1,", 5, kBadArgument, {}},
+      {"leading comma", ",1", 5, kBadArgument, {}},
+      {"empty item", "1,,2", 5, kBadArgument, {}},
+      {"only blanks", "  ", 5, kBadArgument, {}},
+      {"missing first number", "-2", 5, kBadArgument, {}},
+      {"missing second number", "2-", 5, kBadArgument, {}},
+      {"two dashes", "1-2-3", 5, kBadArgument, {}},
+      {"plus sign", "+1", 5, kBadArgument, {}},
+      {"zero", "0", 5, kBadArgument, {}},
+      {"zero in a range", "0-2", 5, kBadArgument, {}},
+      {"letter", "a", 5, kBadArgument, {}},
+      {"digits then a letter", "07a", 7, kBadArgument, {}},
+      {"newline is not a blank", "1\n", 5, kBadArgument, {}},
+      {"eleven digits", "00000000001", 5, kBadArgument, {}},
+      {"one past the largest number", "2147483648", 5, kBadArgument, {}},
+      {"largest number past the end", "2147483647", 5, kPageOutOfRange, {}},
+      {"page past the end", "6", 5, kPageOutOfRange, {}},
+      {"range past the end", "1-6", 5, kPageOutOfRange, {}},
+      {"no pages at all", "1", 0, kPageOutOfRange, {}},
+      {"one page too many", "1-100000,1", 100000, kBadArgument, {}},
+      {"huge range refused before expanding", "1-2147483647", 2147483647, kBadArgument, {}},
+      {"first failing item decides: range", "9,x", 5, kPageOutOfRange, {}},
+      {"first failing item decides: syntax", "x,9", 5, kBadArgument, {}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::vector<int32_t> indices;
+    EXPECT_EQ(ParsePageList(row.list, row.page_count, indices), row.result);
+    if (row.result == kOk) {
+      EXPECT_EQ(indices, row.indices);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,85 @@
+// NV_RotatePDFPage and NV_RotatePDFAllPages: a copy of the whole document
+// with one page or every page turned by a multiple of 90 degrees.
+#include "nolvane.h"
+
+#include "assembly/new_document.h"
+#include "frame/call_frame.h"
+#include "frame/engine_session.h"
+#include "frame/text_arguments.h"
+
+namespace nv {
+namespace {
+
+// RotatePagesCore's page number that means every page.
+constexpr int32_t kEveryPage = 0;
+constexpr int32_t kQuarterTurn = 90;
+constexpr int32_t kMostDegrees = 270;
+// The engine's rotation counts quarter turns clockwise, 0 to 3.
+constexpr int kQuarterTurnsPerTurn = 4;
+
+bool IsAllowedAngle(int32_t angle) {
+  return angle != 0 && angle >= -kMostDegrees && angle <= kMostDegrees &&
+         angle % kQuarterTurn == 0;
+}
+
+int TurnedRotation(int rotation, int32_t angle) {
+  return (rotation + angle / kQuarterTurn + kQuarterTurnsPerTurn) % kQuarterTurnsPerTurn;
+}
+
+// Turns one page of the loaded document; the page is closed again at once.
+ResultCode TurnPage(FPDF_DOCUMENT document, int index, int32_t angle) {
+  const ScopedPage page(FPDF_LoadPage(document, index));
+  if (!page) return kEngineRefused;
+  const int rotation = FPDFPage_GetRotation(page.get());
+  if (rotation < 0 || rotation >= kQuarterTurnsPerTurn) return kEngineRefused;
+  const int turned = TurnedRotation(rotation, angle);
+  FPDFPage_SetRotation(page.get(), turned);
+  return FPDFPage_GetRotation(page.get()) == turned ? kOk : kEngineRefused;
+}
+
+ResultCode RotatePagesCore(const char* pdf_path, int32_t page, int32_t angle,
+                           const char* out_path) {
+  if (!IsAllowedAngle(angle)) return kBadArgument;
+  const auto source_path = PathArgument(pdf_path);
+  const auto target_path = OutputPathArgument(out_path);
+  if (!source_path || !target_path) return kBadArgument;
+
+  EngineSession session;
+  const ScopedDocument document = session.LoadDocument(*source_path);
+  if (!document) return kNotLoadable;
+  const int32_t page_count = FPDF_GetPageCount(document.get());
+  if (page_count < 1 || page > page_count) return kPageOutOfRange;
+  const int32_t first = page == kEveryPage ? 0 : page - 1;
+  const int32_t last = page == kEveryPage ? page_count - 1 : page - 1;
+  for (int32_t index = first; index <= last; ++index) {
+    const ResultCode turned = TurnPage(document.get(), index, angle);
+    if (turned != kOk) return turned;
+  }
+  // Only the loaded copy changed so far; the output is made now.
+  OutputFile output;
+  const ResultCode created = CreateOutputFile(*target_path, output);
+  if (created != kOk) return created;
+  return SaveVerifyCommit(document.get(), page_count, output);
+}
+
+// Page 0 would mean every page to the core, so it is refused here.
+ResultCode RotatePdfPage(const char* pdf_path, int32_t page, int32_t angle, const char* out_path) {
+  if (page < 1) return kBadArgument;
+  return RotatePagesCore(pdf_path, page, angle, out_path);
+}
+
+}  // namespace
+}  // namespace nv
+
+extern "C" int32_t NV_RotatePDFPage(const char* pdfPath, int32_t page, int32_t angle,
+                                    const char* outPath) {
+  return nv::CallFrame(nv::internal_failure::kDocumentWriters).Run([&] {
+    return nv::RotatePdfPage(pdfPath, page, angle, outPath);
+  });
+}
+
+extern "C" int32_t NV_RotatePDFAllPages(const char* pdfPath, int32_t angle, const char* outPath) {
+  return nv::CallFrame(nv::internal_failure::kDocumentWriters).Run([&] {
+    return nv::RotatePagesCore(pdfPath, nv::kEveryPage, angle, outPath);
+  });
+}

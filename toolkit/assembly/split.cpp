@@ -1,0 +1,72 @@
+// NV_SplitPDF: every page into a one-page file of its own, all in a new
+// folder that appears complete or not at all.
+#include "nolvane.h"
+
+#include <string>
+
+#include "assembly/new_document.h"
+#include "frame/call_frame.h"
+#include "frame/engine_session.h"
+#include "frame/output_path.h"
+#include "frame/text_arguments.h"
+
+namespace nv {
+namespace {
+
+constexpr size_t kLeastNumberWidth = 3;
+
+// "Page_" + the page number padded with "0" to the width of the page count
+// (at least 3 digits) + ".pdf", so the names sort in page order.
+std::string PageFileName(int32_t page_number, int32_t page_count) {
+  const std::string digits = std::to_string(page_number);
+  const size_t width = std::max(kLeastNumberWidth, std::to_string(page_count).size());
+  return "Page_" + std::string(width - digits.size(), '0') + digits + ".pdf";
+}
+
+// Any failure of a page file is an output failure of the split.
+ResultCode WritePageFile(FPDF_DOCUMENT source, int32_t index, int32_t page_count,
+                         TempSiblingFolder& folder) {
+  ScopedDocument copy;
+  const ResultCode copied = CopyPagesIntoNewDocument(source, {index}, copy);
+  if (copied != kOk) return copied;
+  const std::string page_path = folder.path() + "/" + PageFileName(index + 1, page_count);
+  OutputFile output;
+  if (CreateTempSibling(page_path, output) != kOk) return kOutputFailed;
+  folder.AddFile(output.target.full);
+  // The page's name is made durable with the folder's commit.
+  const ResultCode saved = SaveVerifyCommit(copy.get(), 1, output, NameSync::kWithFolder);
+  return saved == kOk ? kOk : kOutputFailed;
+}
+
+ResultCode SplitPdf(const char* pdf_path, const char* out_folder) {
+  const auto source_path = PathArgument(pdf_path);
+  const auto folder_path = OutputPathArgument(out_folder);
+  if (!source_path || !folder_path) return kBadArgument;
+  const auto target = ResolveOutputPath(*folder_path);
+  if (!target) return kBadArgument;
+  if (PathExists(target->full)) return kOutputExists;
+
+  EngineSession session;
+  const ScopedDocument source = session.LoadDocument(*source_path);
+  if (!source) return kNotLoadable;
+  const int32_t page_count = FPDF_GetPageCount(source.get());
+  if (page_count <= 0) return kPageOutOfRange;
+
+  TempSiblingFolder folder;
+  if (folder.Create(*target) != kOk) return kOutputFailed;
+  for (int32_t index = 0; index < page_count; ++index) {
+    const ResultCode written = WritePageFile(source.get(), index, page_count, folder);
+    if (written != kOk) return written;
+  }
+  const ResultCode committed = folder.Commit(*target);
+  return committed == kOk ? page_count : committed;
+}
+
+}  // namespace
+}  // namespace nv
+
+extern "C" int32_t NV_SplitPDF(const char* pdfPath, const char* outFolder) {
+  return nv::CallFrame(nv::internal_failure::kDocumentWriters).Run([&] {
+    return nv::SplitPdf(pdfPath, outFolder);
+  });
+}

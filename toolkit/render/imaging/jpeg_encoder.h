@@ -1,0 +1,24 @@
+// JPEG encoding of 24-bit blue-green-red rows, straight from the caller's
+// buffer: no copy and no format conversion on our side.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace nv::imaging {
+
+// Rows from top to bottom, each width pixels of 3 bytes (blue, green, red),
+// stride bytes apart.
+struct BgrRows {
+  const uint8_t* pixels = nullptr;
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t stride = 0;
+};
+
+// Encodes the rows as a baseline JPEG with 4:2:0 chroma subsampling at
+// quality 1 to 100 and writes it to the stream; false when the encoder or
+// the write fails. The stream is left open.
+bool WriteJpeg(const BgrRows& rows, int quality, FILE* stream);
+
+}  // namespace nv::imaging

@@ -1,0 +1,116 @@
+#include "render/jpeg_export.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "frame/call_frame.h"
+#include "frame/output_files.h"
+#include "frame/test_hooks.h"
+#include "frame/text_arguments.h"
+#include "nolvane.h"
+#include "render/extract_command.h"
+#include "render/imaging/jpeg_encoder.h"
+
+namespace nv {
+namespace {
+
+bool ValuesInRange(int32_t page, int32_t width, int32_t quality) {
+  return page >= 1 && width >= 1 && width <= kMaxRenderWidth && quality >= 1 &&
+         quality <= kMaxJpegQuality;
+}
+
+// Both names lead to the same file (through a relative path, a link, a hard
+// link...). A name that cannot be looked up, such as a target that does not
+// exist yet, is not the source.
+bool SameFile(const std::string& first, const std::string& second) {
+  struct stat a;
+  struct stat b;
+  return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
+bool EndsInSeparator(const std::string& path) {
+  return !path.empty() && (path.back() == '/' || path.back() == '\\');
+}
+
+// Any failure inside the encoding, exhausted memory included, is a JPEG not
+// written rather than a render failure.
+ResultCode EncodingStep(const std::string& jpg_path, const RenderedPage& page, int32_t quality) {
+  try {
+    return WriteJpegFile(jpg_path, page, quality);
+  } catch (...) {
+    return kJpegNotWritten;
+  }
+}
+
+ResultCode ExtractJpg(const char* pdf_path, int32_t page, const char* jpg_path, int32_t width,
+                      int32_t quality) {
+  const auto pdf = MeasureText(pdf_path, kPathLimit);
+  if (!pdf) return kBadArgument;
+  const auto jpg = MeasureText(jpg_path, kPathLimit);
+  if (!jpg) return kBadArgument;
+  return JpegExportCore(*pdf, page, *jpg, width, quality);
+}
+
+ResultCode ExtractByCommand(const char* command_text) {
+  const auto text = MeasureText(command_text, kCommandLimit);
+  if (!text) return kBadArgument;
+  const auto command = ParseExtractCommand(*text);
+  if (!command) return kBadArgument;
+  return JpegExportCore(command->pdf_path, command->page, command->jpg_path, command->width,
+                        command->quality);
+}
+
+}  // namespace
+
+ResultCode JpegExportCore(std::string_view pdf_path, int32_t page, std::string_view jpg_path,
+                          int32_t width, int32_t quality) {
+  if (!ValuesInRange(page, width, quality)) return kBadArgument;
+  const auto pdf = Utf8PathArgument(pdf_path);
+  const auto jpg = Utf8PathArgument(jpg_path);
+  if (!pdf || !jpg) return kBadArgument;
+  if (SameFile(*pdf, *jpg)) return kBadArgument;
+
+  RenderedPage rendered;
+  const ResultCode render = RenderPageToBitmap(*pdf, page, width, rendered);
+  if (render != kOk) return render;
+  return EncodingStep(*jpg, rendered, quality);
+}
+
+ResultCode WriteJpegFile(const std::string& jpg_path, const RenderedPage& page, int32_t quality) {
+  if (EndsInSeparator(jpg_path)) return kJpegNotWritten;
+  auto target = ResolveFullPath(jpg_path);
+  if (!target) return kJpegNotWritten;
+  OutputFile output;
+  output.target = std::move(*target);
+  if (OpenTempSibling(output) != kOk) return kJpegNotWritten;
+
+  const imaging::BgrRows rows{page.pixels.get(), page.width, page.height, page.stride};
+  if (!imaging::WriteJpeg(rows, quality, output.stream.get())) return kJpegNotWritten;
+  if (std::fclose(output.stream.Release()) != 0) return kJpegNotWritten;
+  hooks::Run(hooks::Point::kJpegEncoded);
+  // Unlike a PDF output, a JPEG replaces what is under its name.
+  if (std::rename(output.temp.path().c_str(), output.target.full.c_str()) != 0) {
+    return kJpegNotWritten;
+  }
+  output.temp.Committed();
+  return kOk;
+}
+
+}  // namespace nv
+
+extern "C" int32_t NV_ExtractJPG(const char* pdfPath, const int32_t* page, const char* jpgPath,
+                                 const int32_t* width, const int32_t* quality) {
+  return nv::CallFrame(nv::internal_failure::kDocumentWriters)
+      .Reads(page)
+      .Reads(width)
+      .Reads(quality)
+      .Run([&] { return nv::ExtractJpg(pdfPath, *page, jpgPath, *width, *quality); });
+}
+
+extern "C" int32_t NV_ExtractTest(const char* command) {
+  return nv::CallFrame(nv::internal_failure::kDocumentWriters).Run([&] {
+    return nv::ExtractByCommand(command);
+  });
+}

@@ -1,0 +1,32 @@
+// NV_ExtractJPG and NV_ExtractTest: one page of a PDF written as a JPEG file
+// of a given width and quality, replacing any file already under that name
+// except the source PDF itself.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "frame/result_codes.h"
+#include "render/page_render.h"
+
+namespace nv {
+
+// The JPEG could not be written: no full path or file name, no temporary
+// file, the encoding failed, the move failed, or an internal failure while
+// encoding. Render failures keep the codes of RenderPageToBitmap.
+inline constexpr ResultCode kJpegNotWritten = -6;
+
+inline constexpr int32_t kMaxJpegQuality = 100;
+
+// Checks the values, refuses a target that is the source file under any
+// name, renders inside an engine session and encodes after it has ended.
+ResultCode JpegExportCore(std::string_view pdf_path, int32_t page, std::string_view jpg_path,
+                          int32_t width, int32_t quality);
+
+// Encodes the rendered page into a temporary sibling of jpg_path and renames
+// it onto jpg_path, replacing what is there. kOk or kJpegNotWritten; no
+// temporary file remains either way.
+ResultCode WriteJpegFile(const std::string& jpg_path, const RenderedPage& page, int32_t quality);
+
+}  // namespace nv

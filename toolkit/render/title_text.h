@@ -1,0 +1,36 @@
+// Conversions of bookmark titles, which are listed even when their text is
+// damaged: what cannot be represented is replaced, never refused.
+#pragma once
+
+#include <iconv.h>
+
+#include <string>
+#include <string_view>
+
+namespace nv {
+
+// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string Utf16ToUtf8Lenient(std::u16string_view text);
+
+// The code set of the locale the environment names (LC_ALL, LC_CTYPE, LANG),
+// the counterpart of a system code page: what the process passed to
+// setlocale does not change it. ASCII when the environment names no
+// installed locale, as the C locale would be.
+std::string EnvironmentCodeSet();
+
+// Converts UTF-16 text into the environment's code set; every character the
+// code set lacks becomes "?".
+class EnvironmentTextEncoder {
+ public:
+  EnvironmentTextEncoder();  // throws when the code set has no converter
+  ~EnvironmentTextEncoder();
+  EnvironmentTextEncoder(const EnvironmentTextEncoder&) = delete;
+  EnvironmentTextEncoder& operator=(const EnvironmentTextEncoder&) = delete;
+
+  std::string Encode(std::u16string_view text);
+
+ private:
+  iconv_t converter_;
+};
+
+}  // namespace nv
