@@ -1,13 +1,12 @@
 #include "shell/about_window.h"
 
-#include <QCloseEvent>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 
-#include "shell/child_window.h"
 #include "shell/icons.h"
 #include "shell/window_units.h"
 
@@ -49,18 +48,10 @@ QUrl SupportMailRequest() {
 
 QUrl MakerWebPage() { return QUrl(QLatin1String(kWebAddress)); }
 
-AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("About"));
-  setWindowTitle(QStringLiteral("About..."));
-  setWindowIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
-  setFont(WindowFont());
-  setAutoFillBackground(true);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(235, 242, 248));
-  setPalette(background);
-  const WindowUnits units(font());
-  setMinimumSize(units.Pixels(kWidth, kHeight));
-  resize(minimumSize());
+AboutWindow::AboutWindow(QWidget* parent)
+    : ChildWindow({"About", QStringLiteral("About..."), QApplication::style()->standardIcon(QStyle::SP_DesktopIcon),
+                   QColor(235, 242, 248), kWidth, kHeight},
+                  parent) {
   BuildControls();
 }
 
@@ -88,13 +79,9 @@ void AboutWindow::BuildControls() {
   // program or browser responds.
   connect(mail, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(SupportMailRequest()); });
   connect(web, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(MakerWebPage()); });
-  connect(close, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
+  connect(close, &QPushButton::clicked, this, &ChildWindow::CloseWindow);
 }
 
 
-void AboutWindow::closeEvent(QCloseEvent* event) {
-  emit CloseAccepted();
-  event->accept();
-}
 
 }  // namespace vexbed

@@ -4,7 +4,8 @@
 #pragma once
 
 #include <QUrl>
-#include <QWidget>
+
+#include "shell/child_window.h"
 
 namespace vexbed {
 
@@ -12,7 +13,7 @@ namespace vexbed {
 QUrl SupportMailRequest();
 QUrl MakerWebPage();
 
-class AboutWindow : public QWidget {
+class AboutWindow : public ChildWindow {
   Q_OBJECT
 
  public:
@@ -20,12 +21,6 @@ class AboutWindow : public QWidget {
 
   static constexpr int kWidth = 429;
   static constexpr int kHeight = 163;
-
- signals:
-  void CloseAccepted();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();

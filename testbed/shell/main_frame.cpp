@@ -128,35 +128,26 @@ void MainFrame::ArrangeIcons() {
   }
 }
 
-void MainFrame::AddChild(QWidget* content, const QString& section) {
+template <typename Window>
+Window* MainFrame::AddChild(Window* content) {
+  const QString section = content->objectName();
   QMdiSubWindow* child = area_->addSubWindow(content);
   child->setAttribute(Qt::WA_DeleteOnClose);
   child->setWindowIcon(content->windowIcon());
   child->adjustSize();
   child->setMinimumSize(child->size());
   RestorePlacement(ini_, {child, section, true});
+  connect(content, &ChildWindow::CloseAccepted, this,
+          [this, child, section] { SavePlacement(ini_, {child, section, true}); });
   connect(child, &QObject::destroyed, this, &MainFrame::OnChildGone, Qt::QueuedConnection);
   child->show();
   RefreshWindowList();
+  return content;
 }
 
-TestBedWindow* MainFrame::OpenTestBed() {
-  auto* window = new TestBedWindow;
-  connect(window, &TestBedWindow::CloseAccepted, this, [this, window] {
-    SavePlacement(ini_, {window->parentWidget(), QStringLiteral("TestBed"), true});
-  });
-  AddChild(window, QStringLiteral("TestBed"));
-  return window;
-}
+TestBedWindow* MainFrame::OpenTestBed() { return AddChild(new TestBedWindow); }
 
-AboutWindow* MainFrame::OpenAbout() {
-  auto* window = new AboutWindow;
-  connect(window, &AboutWindow::CloseAccepted, this, [this, window] {
-    SavePlacement(ini_, {window->parentWidget(), QStringLiteral("About"), true});
-  });
-  AddChild(window, QStringLiteral("About"));
-  return window;
-}
+AboutWindow* MainFrame::OpenAbout() { return AddChild(new AboutWindow); }
 
 void MainFrame::OnChildGone() {
   RefreshWindowList();

@@ -41,7 +41,9 @@ class MainFrame : public QMainWindow {
   void BuildWindowMenu();
   void RefreshWindowList();
   void ArrangeIcons();
-  void AddChild(QWidget* content, const QString& section);
+  // Opens the window inside the frame where its INI section puts it.
+  template <typename Window>
+  Window* AddChild(Window* content);
   void OnChildGone();
 
   QSettings& ini_;

@@ -1,6 +1,5 @@
 #include "shell/testbed_window.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,7 +10,6 @@
 
 #include "shell/batch_actions.h"
 #include "shell/extraction_actions.h"
-#include "shell/child_window.h"
 #include "shell/icons.h"
 #include "shell/overview_text.h"
 #include "shell/retrieve_actions.h"
@@ -28,23 +26,16 @@ constexpr int kSpinY = 36;
 }  // namespace
 
 TestBedWindow::TestBedWindow(QWidget* parent)
-    : QWidget(parent), paths_(SamplePaths::In(QDir::currentPath())), flow_(this) {
-  setObjectName(QStringLiteral("TestBed"));
-  setWindowTitle(QStringLiteral("Vexbed for Clarion Testbed Window"));
-  setWindowIcon(ProjectIcon(QStringLiteral("pdf.ico")));
-  setFont(WindowFont());
-  setAutoFillBackground(true);
-  QPalette grey = palette();
-  grey.setColor(QPalette::Window, QColor(224, 224, 224));
-  setPalette(grey);
-  const WindowUnits units(font());
-  setMinimumSize(units.Pixels(kWidth, kHeight));
-  resize(minimumSize());
+    : ChildWindow({"TestBed", QStringLiteral("Vexbed for Clarion Testbed Window"),
+                   ProjectIcon(QStringLiteral("pdf.ico")), QColor(224, 224, 224), kWidth, kHeight},
+                  parent),
+      paths_(SamplePaths::In(QDir::currentPath())),
+      flow_(this) {
   BuildControls();
   ShowPaths();
   ConnectButtons();
   connect(&flow_, &WindowFlow::Idle, this, [this] {
-    if (close_pending_) CloseChildWindow(this);
+    if (close_pending_) CloseWindow();
   });
 }
 
@@ -63,7 +54,7 @@ void TestBedWindow::BuildControls() {
   close->setToolTip(QStringLiteral("Accept operation"));
   close->setStatusTip(QStringLiteral("Accept Operation"));
   close->setGeometry(units.Pixels(400, 199, 49, 16));
-  connect(close, &QPushButton::clicked, this, [this] { CloseChildWindow(this); });
+  connect(close, &QPushButton::clicked, this, &ChildWindow::CloseWindow);
 
   auto* sheet = new QTabWidget(this);
   sheet->setObjectName(QStringLiteral("?SHEET1"));
@@ -159,15 +150,9 @@ void TestBedWindow::ExtractSelectedPage() {
             [this] { page_number_->setValue(0); });
 }
 
-void TestBedWindow::closeEvent(QCloseEvent* event) {
-  if (flow_.Busy()) {
-    // A call or message is still open: close once it is done.
-    close_pending_ = true;
-    event->ignore();
-    return;
-  }
-  emit CloseAccepted();
-  event->accept();
+bool TestBedWindow::DeferClose() {
+  close_pending_ = flow_.Busy();
+  return close_pending_;
 }
 
 }  // namespace vexbed

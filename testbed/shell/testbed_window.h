@@ -4,9 +4,8 @@
 // cursor, until the call and its messages are done.
 #pragma once
 
-#include <QWidget>
-
 #include "common/window_flow.h"
+#include "shell/child_window.h"
 #include "shell/sample_files.h"
 
 class QSpinBox;
@@ -14,7 +13,7 @@ class QTabWidget;
 
 namespace vexbed {
 
-class TestBedWindow : public QWidget {
+class TestBedWindow : public ChildWindow {
   Q_OBJECT
 
  public:
@@ -27,12 +26,9 @@ class TestBedWindow : public QWidget {
   const SamplePaths& Paths() const { return paths_; }
   WindowFlow& Flow() { return flow_; }
 
- signals:
-  // The window has finished closing and may be saved and removed.
-  void CloseAccepted();
-
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  // A call or message still open: the window closes once it is done.
+  bool DeferClose() override;
 
  private:
   void BuildControls();

@@ -41,12 +41,6 @@ QStringList WindowListEntries(MainFrame& frame) {
   return entries;
 }
 
-QString IniText() {
-  QFile file(IniFilePath());
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll());
-}
-
 QStringList Keys(const QString& section) {
   QSettings ini(IniFilePath(), QSettings::IniFormat);
   ini.beginGroup(section);
