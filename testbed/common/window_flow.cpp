@@ -1,0 +1,54 @@
+#include "common/window_flow.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace vexbed {
+
+WindowFlow::WindowFlow(QWidget* window) : QObject(window), window_(window), worker_(this) {}
+
+void WindowFlow::Begin() {
+  if (depth_++ > 0) return;
+  window_->setEnabled(false);
+  window_->setCursor(Qt::BusyCursor);
+}
+
+void WindowFlow::End() {
+  if (--depth_ > 0) return;
+  window_->unsetCursor();
+  window_->setEnabled(true);
+  emit Idle();
+}
+
+void WindowFlow::Run(std::function<Messages()> work, std::function<void()> after) {
+  Begin();
+  worker_.Run<Messages>(std::move(work), [this, after = std::move(after)](Messages messages) {
+    Show(std::move(messages), [this, after] {
+      if (after) after();
+      End();
+    });
+  });
+}
+
+void WindowFlow::Show(Messages messages, std::function<void()> after) {
+  Begin();
+  ShowFrom(std::make_shared<Messages>(std::move(messages)), 0,
+           [this, after = std::move(after)] {
+             if (after) after();
+             End();
+           });
+}
+
+void WindowFlow::ShowFrom(std::shared_ptr<Messages> messages, std::size_t index,
+                          std::function<void()> after) {
+  if (index == messages->size()) {
+    after();
+    return;
+  }
+  MessageSink::Instance().Show(window_, (*messages)[index],
+                               [this, messages, index, after = std::move(after)] {
+                                 ShowFrom(messages, index + 1, after);
+                               });
+}
+
+}  // namespace vexbed

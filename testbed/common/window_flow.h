@@ -1,0 +1,54 @@
+// The way a window of the test bed runs a button: the window is disabled
+// with a busy cursor while the library works on its worker thread and while
+// each resulting message is open, and accepts input again only afterwards.
+// Other windows go on working meanwhile. No nested event loop is involved:
+// every step goes on in a slot.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <vector>
+
+#include "common/library_worker.h"
+#include "common/message_sink.h"
+
+class QWidget;
+
+namespace vexbed {
+
+using Messages = std::vector<Message>;
+
+class WindowFlow : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit WindowFlow(QWidget* window);
+
+  // Runs `work` on the worker thread and shows the messages it returns in
+  // order, each after the previous one was answered; `after` runs last, on
+  // the GUI thread.
+  void Run(std::function<Messages()> work, std::function<void()> after = {});
+  void Show(Messages messages, std::function<void()> after = {});
+
+  // Keeps the window disabled from Begin to the matching End, for work that
+  // spans more than one step (a dialog or another window it opened).
+  void Begin();
+  void End();
+  bool Busy() const { return depth_ > 0; }
+
+  LibraryWorker& Worker() { return worker_; }
+
+ signals:
+  // The window accepts input again.
+  void Idle();
+
+ private:
+  void ShowFrom(std::shared_ptr<Messages> messages, std::size_t index,
+                std::function<void()> after);
+
+  QWidget* window_;
+  LibraryWorker worker_;
+  int depth_ = 0;
+};
+
+}  // namespace vexbed

@@ -1,0 +1,78 @@
+#include "shell/control_layout.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "shell/icons.h"
+
+namespace vexbed {
+
+namespace {
+
+QFont Scaled(QFont font, double factor, bool bold = false) {
+  font.setPointSizeF(font.pointSizeF() * factor);
+  font.setBold(bold);
+  return font;
+}
+
+QWidget* MakeButton(const ControlSpec& spec, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromUtf8(spec.text), parent);
+  if (spec.icon != nullptr) button->setIcon(ProjectIcon(QLatin1String(spec.icon)));
+  return button;
+}
+
+QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(spec.text), parent);
+  if (spec.kind == ControlKind::kHeading) label->setFont(Scaled(label->font(), 1.0, true));
+  if (spec.kind == ControlKind::kCaption) {
+    label->setFont(Scaled(label->font(), 0.75));
+    label->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+  }
+  return label;
+}
+
+QWidget* MakeDisplay(QWidget* parent) {
+  auto* display = new QLineEdit(parent);
+  display->setReadOnly(true);
+  display->setFrame(false);
+  display->setFont(Scaled(display->font(), 0.85));
+  display->setStyleSheet(QStringLiteral("background: transparent;"));
+  display->setFocusPolicy(Qt::ClickFocus);
+  return display;
+}
+
+QWidget* MakeBox(QWidget* parent) {
+  auto* box = new QFrame(parent);
+  box->setFrameShape(QFrame::Box);
+  box->setStyleSheet(QStringLiteral("QFrame { background: rgb(255, 255, 225); border: 1px solid rgb(200, 200, 160); }"));
+  return box;
+}
+
+QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
+  switch (spec.kind) {
+    case ControlKind::kButton: return MakeButton(spec, parent);
+    case ControlKind::kDisplay: return MakeDisplay(parent);
+    case ControlKind::kBox: return MakeBox(parent);
+    default: return MakeLabel(spec, parent);
+  }
+}
+
+}  // namespace
+
+void PlaceControls(QWidget* parent, QPoint parent_origin, const WindowUnits& units,
+                   std::span<const ControlSpec> controls) {
+  for (const ControlSpec& spec : controls) {
+    QWidget* control = MakeControl(spec, parent);
+    control->setObjectName(QLatin1String(spec.label));
+    const QSize hint = control->sizeHint();
+    const int width = spec.width == kAuto ? hint.width() : units.PixelsAcross(spec.width);
+    const int height = spec.height == kAuto ? hint.height() : units.PixelsDown(spec.height);
+    const QPoint at(units.PixelsAcross(spec.x), units.PixelsDown(spec.y));
+    control->setGeometry(QRect(at - parent_origin, QSize(width, height)));
+    if (spec.kind == ControlKind::kBox) control->lower();
+  }
+}
+
+}  // namespace vexbed

@@ -1,0 +1,56 @@
+// The main frame: an MDI window with the File, Edit, Window and About menus.
+// It opens one TestBed window as soon as it is shown; "Testbed Window" and
+// "About" open one more window each time. Every window's placement is kept
+// in the INI file.
+#pragma once
+
+#include <QMainWindow>
+
+class QMdiArea;
+class QMenu;
+class QSettings;
+
+namespace vexbed {
+
+class AboutWindow;
+class TestBedWindow;
+
+class MainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 505;
+  static constexpr int kHeight = 318;
+
+  explicit MainFrame(QSettings& ini);
+
+  // Restores the frame from section "Main", shows it and opens the first
+  // TestBed window.
+  void Start();
+
+  TestBedWindow* OpenTestBed();
+  AboutWindow* OpenAbout();
+
+  QMdiArea* Area() const { return area_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildWindowMenu();
+  void RefreshWindowList();
+  void ArrangeIcons();
+  // Opens the window inside the frame where its INI section puts it.
+  template <typename Window>
+  Window* AddChild(Window* content);
+  void OnChildGone();
+
+  QSettings& ini_;
+  QMdiArea* area_;
+  QMenu* window_menu_ = nullptr;
+  QAction* list_start_ = nullptr;  // the separator before the window list
+  bool closing_ = false;
+};
+
+}  // namespace vexbed

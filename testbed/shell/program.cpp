@@ -1,0 +1,75 @@
+#include "shell/program.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QSettings>
+#include <QTextStream>
+#include <cstring>
+#include <exception>
+
+#include "shell/icons.h"
+#include "shell/main_frame.h"
+#include "shell/sample_set.h"
+#include "shell/tour.h"
+#include "shell/window_placement.h"
+
+namespace vexbed {
+
+namespace {
+
+// Making samples needs fonts and images but no screen.
+void WithoutScreenForSamples(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--make-samples") == 0 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+  }
+}
+
+int RunFrame() {
+  // The INI file lies in the current folder at start-up, wherever the
+  // program changes to later.
+  QSettings ini(IniFilePath(), QSettings::IniFormat);
+  MainFrame frame(ini);
+  frame.Start();
+  return QApplication::exec();
+}
+
+int MakeSamples(const QString& folder) {
+  MakeSampleSet(folder);
+  QTextStream(stdout) << "vexbed: sample set written to " << QDir(folder).absolutePath() << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  WithoutScreenForSamples(argc, argv);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Vexbed"));
+  QApplication::setWindowIcon(ProjectIcon(QStringLiteral("pdf.ico")));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("The Nolvane test bed."));
+  parser.addHelpOption();
+  const QCommandLineOption samples(QStringLiteral("make-samples"),
+                                   QStringLiteral("Write the sample files the buttons expect into <dir>."),
+                                   QStringLiteral("dir"));
+  const QCommandLineOption tour(QStringLiteral("tour"),
+                                QStringLiteral("Show every window, tab and message and save their pictures into <dir>."),
+                                QStringLiteral("dir"));
+  parser.addOption(samples);
+  parser.addOption(tour);
+  parser.process(app);
+  try {
+    if (parser.isSet(samples)) return MakeSamples(parser.value(samples));
+    if (parser.isSet(tour)) return RunTour(parser.value(tour));
+  } catch (const std::exception& error) {
+    QTextStream(stderr) << "vexbed: " << error.what() << "\n";
+    return 1;
+  }
+  return RunFrame();
+}
+
+}  // namespace vexbed

@@ -1,0 +1,166 @@
+#include "shell/sample_set.h"
+
+#include <tiffio.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "support/fixtures.h"
+#include "support/pdf_builder.h"
+
+namespace vexbed {
+
+namespace {
+
+using nvtest::PageSpec;
+using nvtest::PdfBuilder;
+
+std::filesystem::path FsPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
+
+QString MadeFolder(const QString& parent, const char* name) {
+  const QString path = parent + QLatin1Char('/') + QLatin1String(name);
+  if (!QDir().mkpath(path)) throw std::runtime_error("cannot make the folder " + path.toStdString());
+  return path;
+}
+
+PageSpec TextPage(std::vector<std::string> lines) {
+  PageSpec page;
+  double y = 720;
+  for (std::string& line : lines) {
+    page.text.push_back({.x = 72, .y = y, .font_size = 14, .text = std::move(line)});
+    y -= 24;
+  }
+  return page;
+}
+
+void WriteGoodPdf(const QString& folder) {
+  PdfBuilder builder;
+  for (int n = 1; n <= kGoodPdfPages; ++n) {
+    PageSpec page = TextPage({"Good.Pdf page " + std::to_string(n),
+                              "A page of the Nolvane sample document."});
+    page.rects.push_back({.rect = {.x = 72, .y = 560, .width = 468, .height = 80},
+                          .color = {.r = 0.2 + 0.1 * n, .g = 0.5, .b = 0.8}});
+    builder.AddPage(std::move(page));
+  }
+  std::vector<nvtest::InfoEntry> info;
+  for (const SampleMetadata& entry : kGoodPdfMetadata) {
+    info.push_back({.key = entry.field, .value = nvtest::PdfString::Literal(entry.value)});
+  }
+  builder.SetInfo(std::move(info));
+  builder.WriteTo(FsPath(folder + QStringLiteral("/Good.Pdf")));
+}
+
+void WriteBadPdf(const QString& folder) {
+  const std::string whole = nvtest::NumberedPdf(3);
+  nvtest::WriteFile(FsPath(folder + QStringLiteral("/Bad.Pdf")), nvtest::TruncatedPdf(whole, whole.size() / 3));
+}
+
+void WriteTextsearchPdf(const QString& folder) {
+  PdfBuilder builder;
+  builder.AddPage(TextPage({"Search page one: these lines contain the word to count.",
+                            "Every page may contain something."}));
+  builder.AddPage(TextPage({"Page two holds the text to extract.", "It has a second line."}));
+  builder.AddPage(TextPage({"Page three: the moon keeps its orbit."}));
+  builder.WriteTo(FsPath(folder + QStringLiteral("/Textsearch.Pdf")));
+}
+
+nvtest::OutlineItem Bookmark(const char* title, int page_index, std::vector<nvtest::OutlineItem> children = {}) {
+  return {.title = nvtest::PdfString::Literal(title),
+          .target = nvtest::OutlineTarget::Dest(page_index),
+          .children = std::move(children)};
+}
+
+void WriteBookmarksPdf(const QString& folder) {
+  PdfBuilder builder;
+  for (int n = 1; n <= 4; ++n) builder.AddPage(TextPage({"Bookmarks.pdf page " + std::to_string(n)}));
+  builder.AddOutline(Bookmark("Introduction", 0));
+  builder.AddOutline(Bookmark("Chapter 1", 1, {Bookmark("Section 1.1", 1), Bookmark("Section 1.2", 2, {Bookmark("Details", 2)})}));
+  builder.AddOutline(Bookmark("Chapter 2", 3));
+  builder.WriteTo(FsPath(folder + QStringLiteral("/Bookmarks.pdf")));
+}
+
+void WriteMergeFolder(const QString& folder) {
+  const QString merge = MadeFolder(folder, "Mergepdf");
+  nvtest::WriteFile(FsPath(merge + QStringLiteral("/Part1.pdf")), nvtest::NumberedPdf(2));
+  nvtest::WriteFile(FsPath(merge + QStringLiteral("/Part2.pdf")), nvtest::NumberedPdf(3));
+}
+
+QImage SampleImage(QRgb colour, const QString& caption) {
+  QImage image(320, 200, QImage::Format_RGB32);
+  image.fill(colour);
+  QPainter painter(&image);
+  painter.setPen(Qt::white);
+  QFont font;
+  font.setPixelSize(40);
+  painter.setFont(font);
+  painter.drawText(image.rect(), Qt::AlignCenter, caption);
+  return image;
+}
+
+constexpr QRgb kColours[] = {0xffc62828, 0xff2e7d32, 0xff1565c0, 0xffef6c00};
+
+struct TiffCloser {
+  void operator()(TIFF* tiff) const { TIFFClose(tiff); }
+};
+
+void WriteTiffPage(TIFF* tiff, const QImage& page, int index, int count) {
+  const QImage rgb = page.convertToFormat(QImage::Format_RGB888);
+  TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, rgb.width());
+  TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, rgb.height());
+  TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+  TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+  TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+  TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 16);
+  TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
+  TIFFSetField(tiff, TIFFTAG_PAGENUMBER, index, count);
+  for (int row = 0; row < rgb.height(); ++row) {
+    // libtiff takes a non-const row; it does not change it.
+    auto* line = const_cast<uchar*>(rgb.constScanLine(row));
+    if (TIFFWriteScanline(tiff, line, row, 0) < 0) throw std::runtime_error("TIFF row not written");
+  }
+  if (!TIFFWriteDirectory(tiff)) throw std::runtime_error("TIFF page not written");
+}
+
+}  // namespace
+
+void WriteImages(const QString& folder, const char* format, const QStringList& names) {
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    const QImage image = SampleImage(kColours[i % std::size(kColours)], names[i]);
+    if (!image.save(folder + QLatin1Char('/') + names[i], format)) {
+      throw std::runtime_error("cannot write the image " + names[i].toStdString());
+    }
+  }
+}
+
+void WriteTiff(const QString& path, const QList<QRgb>& page_colours) {
+  std::unique_ptr<TIFF, TiffCloser> tiff(TIFFOpen(path.toLocal8Bit().constData(), "w"));
+  if (!tiff) throw std::runtime_error("cannot write the TIFF " + path.toStdString());
+  for (qsizetype i = 0; i < page_colours.size(); ++i) {
+    WriteTiffPage(tiff.get(), SampleImage(page_colours[i], QStringLiteral("TIFF %1").arg(i + 1)),
+                  static_cast<int>(i), static_cast<int>(page_colours.size()));
+  }
+}
+
+void MakeSampleSet(const QString& folder) {
+  if (!QDir().mkpath(folder)) throw std::runtime_error("cannot make the folder " + folder.toStdString());
+  WriteGoodPdf(folder);
+  WriteBadPdf(folder);
+  WriteTextsearchPdf(folder);
+  WriteBookmarksPdf(folder);
+  WriteImages(MadeFolder(folder, "Bmp"), "BMP", {QStringLiteral("First.bmp"), QStringLiteral("Second.bmp")});
+  WriteImages(MadeFolder(folder, "Jpgs"), "JPG",
+              {QStringLiteral("Photo1.jpg"), QStringLiteral("Photo2.jpg"), QStringLiteral("Photo3.jpg")});
+  WriteImages(MadeFolder(folder, "Png"), "PNG", {QStringLiteral("Chart1.png"), QStringLiteral("Chart2.png")});
+  const QString tiff = MadeFolder(folder, "Tiff");
+  WriteTiff(tiff + QStringLiteral("/Scan1.tiff"), {kColours[0]});
+  WriteTiff(tiff + QStringLiteral("/Scan2.tiff"), {kColours[1], kColours[2], kColours[3]});
+  WriteMergeFolder(folder);
+}
+
+}  // namespace vexbed

@@ -1,0 +1,48 @@
+// The TestBed window: five tabs with one button per library operation,
+// working on the sample files of the current folder. Each window calls the
+// library from a worker thread of its own and stays disabled, with a busy
+// cursor, until the call and its messages are done.
+#pragma once
+
+#include "common/window_flow.h"
+#include "shell/child_window.h"
+#include "shell/sample_files.h"
+
+class QSpinBox;
+class QTabWidget;
+
+namespace vexbed {
+
+class TestBedWindow : public ChildWindow {
+  Q_OBJECT
+
+ public:
+  explicit TestBedWindow(QWidget* parent = nullptr);
+
+  // The designed size, in window units.
+  static constexpr int kWidth = 456;
+  static constexpr int kHeight = 218;
+
+  const SamplePaths& Paths() const { return paths_; }
+  WindowFlow& Flow() { return flow_; }
+
+ protected:
+  // A call or message still open: the window closes once it is done.
+  bool DeferClose() override;
+
+ private:
+  void BuildControls();
+  QWidget* AddTab(QTabWidget* sheet, const char* label, const char* text);
+  void ShowPaths();
+  void SetDisplay(const char* label, const QString& text);
+  void ConnectButtons();
+  void OnButton(const char* label, std::function<Messages(const SamplePaths&)> action);
+  void ExtractSelectedPage();
+
+  SamplePaths paths_;
+  WindowFlow flow_;
+  QSpinBox* page_number_ = nullptr;
+  bool close_pending_ = false;
+};
+
+}  // namespace vexbed
