@@ -35,7 +35,7 @@ std::vector<std::string_view> NormalisedComponents(std::string_view absolute) {
 
 }  // namespace
 
-std::optional<ResolvedPath> ResolveOutputPath(std::string_view path) {
+std::optional<ResolvedPath> ResolveFullPath(std::string_view path) {
   std::string absolute;
   if (path.empty() || path.front() != '/') {
     const auto folder = CurrentFolder();
@@ -52,7 +52,12 @@ std::optional<ResolvedPath> ResolveOutputPath(std::string_view path) {
     resolved.full += '/';
     resolved.full += part;
   }
-  if (resolved.FileName().find(':') != std::string_view::npos) return std::nullopt;
+  return resolved;
+}
+
+std::optional<ResolvedPath> ResolveOutputPath(std::string_view path) {
+  auto resolved = ResolveFullPath(path);
+  if (resolved && resolved->FileName().find(':') != std::string_view::npos) return std::nullopt;
   return resolved;
 }
 
