@@ -36,6 +36,8 @@ std::vector<std::string_view> NormalisedComponents(std::string_view absolute) {
 }  // namespace
 
 std::optional<ResolvedPath> ResolveFullPath(std::string_view path) {
+  // A trailing separator names a folder: there is no file-name part.
+  if (path.empty() || path.back() == '/') return std::nullopt;
   std::string absolute;
   if (path.empty() || path.front() != '/') {
     const auto folder = CurrentFolder();
