@@ -155,7 +155,10 @@ TEST_F(PrintDialogTest, ReplacingOrDeletingTheFileDuringTheDialogChangesNothing)
 // window.
 TEST(PrintForeignOwner, AnXWindowOwnsTheDialog) {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  ASSERT_EQ(xcb_connection_has_error(connection), 0);
+  if (xcb_connection_has_error(connection) != 0) {
+    xcb_disconnect(connection);
+    GTEST_SKIP() << "no X display (install xvfb)";
+  }
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
   const xcb_window_t window = xcb_generate_id(connection);
   xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 200, 200, 0,

@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   pid_t own_server = -1;
   if (std::getenv("DISPLAY") == nullptr) own_server = StartXvfb();
+  // Without any display the widget tests still run; the X11 ones skip.
+  if (std::getenv("DISPLAY") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // The dialog opens on the test queue.
   setenv("PRINTER", nvprinttest::QueueName().c_str(), 1);
   const int result = RUN_ALL_TESTS();
