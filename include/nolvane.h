@@ -118,35 +118,44 @@ int32_t NV_API NV_GetPDFPageText(const char* pdfPath, int32_t page,
                                  char* buffer, int32_t bufferSize);
 
 /* Lists the bookmarks that lead to pages, one "LL|PPPPPPPPPP|title" line
- * each, in UTF-8 (encoding 0) or the system code set (encoding 1). The number
+ * each, in UTF-8 (encoding 0) or the code set of the environment's locale (encoding 1). The number
  * of bookmarks listed; -1 bad argument; -2 not loadable; -3 does not fit;
  * -4 outline damaged, too deep or too large, or internal failure. */
 int32_t NV_API NV_GetPDFBookmarks(const char* pdfPath, char* buffer,
                                   int32_t bufferSize, int32_t encoding);
 
-/* Prints the document through the print dialog owned by ownerWindow, each
- * page fitted and centred. 0 printed; 1 the dialog was closed without
- * printing; negative codes as listed by the printing module. */
+/* Prints the document through a print dialog owned by ownerWindow (a window
+ * of this process or of its X server), each page fitted and centred on the
+ * printable area. Call it on the thread that owns the GUI; it returns when
+ * the job has been handed to the spooler. 0 printed; 1 the dialog was closed
+ * without printing; -1 bad argument or owner; -2 not loadable; -3 dialog or
+ * printer not available; -4 page ranges not usable; -5 a page not printable;
+ * -6 the job failed (nothing reaches the spooler). */
 int32_t NV_API NV_PrintPDF(const char* pdfPath, intptr_t ownerWindow);
 
-/* Begins a job that builds the PDF outPath from images. 0 and the new job id
- * in jobId; -1 bad argument; -6 outPath exists; other codes as listed for
- * image jobs. */
+/* Begins a job that builds the new PDF outPath from images. 0 and the new job
+ * id in jobId (ids are never reused); -1 bad argument; -4 temporary file not
+ * made; -6 outPath exists; -7 job ids exhausted. */
 int32_t NV_API NV_BeginImagePDF(const char* outPath, int32_t* jobId);
 
-/* Appends every frame of a BMP, JPEG, PNG or TIFF file as a page. 0 done;
- * -2 unknown or closed job; other codes as listed for image jobs. */
+/* Appends every frame of a BMP, JPEG, PNG or TIFF file as a page (JPEG data
+ * copied unchanged). 0 done; -1 bad argument; -2 unknown or closed job (a
+ * failed add closes the job); -3 image not readable or not supported; -4 not
+ * written; -7 page, size or pixel limit reached. */
 int32_t NV_API NV_AddImageFile(int32_t jobId, const char* imagePath);
 
 /* Appends one baseline or progressive JPEG, copied unchanged, as a page.
  * Codes as NV_AddImageFile. */
 int32_t NV_API NV_AddJPGPage(int32_t jobId, const char* jpegPath);
 
-/* Writes, checks and commits the job's PDF; the job is gone afterwards.
- * 0 the output exists and holds the checked PDF. */
+/* Writes, checks and publishes the job's PDF under its output path. 0 done
+ * and the job is gone; -1 the job has no pages; -2 unknown or closed job;
+ * -4 not written; -5 the written file did not check out; -6 the output path
+ * was taken meanwhile. After a failure, abort the job. */
 int32_t NV_API NV_FinishImagePDF(int32_t jobId);
 
-/* Ends the job and deletes its temporary file. 0 done; -2 unknown job. */
+/* Ends the job and deletes its temporary file. 0 done, also for an unknown
+ * id; -4 the temporary file could not be deleted. */
 int32_t NV_API NV_AbortImagePDF(int32_t jobId);
 
 #ifdef __cplusplus
