@@ -118,9 +118,10 @@ int32_t NV_API NV_GetPDFPageText(const char* pdfPath, int32_t page,
                                  char* buffer, int32_t bufferSize);
 
 /* Lists the bookmarks that lead to pages, one "LL|PPPPPPPPPP|title" line
- * each, in UTF-8 (encoding 0) or the code set of the environment's locale (encoding 1). The number
- * of bookmarks listed; -1 bad argument; -2 not loadable; -3 does not fit;
- * -4 outline damaged, too deep or too large, or internal failure. */
+ * each, in UTF-8 (encoding 0) or in the code set of the environment's locale
+ * (encoding 1). The number of bookmarks listed; -1 bad argument; -2 not
+ * loadable; -3 does not fit; -4 outline damaged, too deep or too large, or
+ * internal failure. */
 int32_t NV_API NV_GetPDFBookmarks(const char* pdfPath, char* buffer,
                                   int32_t bufferSize, int32_t encoding);
 
