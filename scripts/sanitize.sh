@@ -21,7 +21,10 @@ for kind in "${kinds[@]}"; do
     -DNOLVANE_BUILD_TESTBED=OFF \
     -DCMAKE_C_FLAGS="$flags -fno-omit-frame-pointer" \
     -DCMAKE_CXX_FLAGS="$flags -fno-omit-frame-pointer" >/dev/null
-  cmake --build "$build" --parallel "$(nproc)" >/dev/null
+  # ThreadSanitizer runs only the multi-threaded tests, so it needs only their binary.
+  targets=()
+  [[ $kind == tsan ]] && targets=(--target nolvane_tests)
+  cmake --build "$build" --parallel "$(nproc)" "${targets[@]}" >/dev/null
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export LSAN_OPTIONS="suppressions=$root/scripts/sanitizers/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
