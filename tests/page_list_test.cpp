@@ -2,6 +2,8 @@
 // pages each valid list names.
 #include "assembly/page_list.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace nv {
@@ -15,7 +17,7 @@ std::vector<int32_t> Indices(std::initializer_list<int32_t> pages) {
 
 std::vector<int32_t> Range(int32_t first, int32_t last) {
   std::vector<int32_t> indices;
-  for (int32_t page = first; page <= last; ++page) indices.push_back(page - 1);
+  for (int64_t page = first; page <= last; ++page) indices.push_back(static_cast<int32_t>(page - 1));
   return indices;
 }
 
@@ -38,6 +40,10 @@ TEST(PageList, GrammarTable) {
       {"blanks around every number", " 1 - 2 ,\t4", 5, kOk, Indices({1, 2, 4})},
       {"tabs and spaces both sides", "\t 2\t", 5, kOk, Indices({2})},
       {"last page", "5", 5, kOk, Indices({5})},
+      {"largest page number of the largest document", "2147483647", INT32_MAX, kOk,
+       Indices({INT32_MAX})},
+      {"range ending at the largest page number", "2147483646-2147483647", INT32_MAX, kOk,
+       Indices({INT32_MAX - 1, INT32_MAX})},
       {"exactly the most pages", "1-100000", 100000, kOk, Range(1, 100000)},
       {"most pages in two items", "1-99999,7", 100000, kOk, [] {
          auto all = Range(1, 99999);

@@ -34,7 +34,9 @@ ResultCode AppendItem(std::string_view item, int32_t page_count, std::vector<int
   // Checked before expanding, so a huge range never grows the list.
   const size_t pages = static_cast<size_t>(range->last) - range->first + 1;
   if (pages > kMostListedPages - indices.size()) return kBadArgument;
-  for (int32_t page = range->first; page <= range->last; ++page) indices.push_back(page - 1);
+  // Counted, not compared with `last`, so a range ending at the largest
+  // page number cannot step past it.
+  for (size_t i = 0; i < pages; ++i) indices.push_back(range->first - 1 + static_cast<int32_t>(i));
   return kOk;
 }
 
