@@ -1,0 +1,144 @@
+// For every export that writes a file: make its k-th write, flush, sync,
+// close or rename fail, for k = 1, 2, ... until a run reaches no injection
+// point. Every failing run must answer the export's documented code, leave
+// no temporary entry, and leave what stood at the target untouched.
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "fault/libc_faults.h"
+#include "nolvane.h"
+#include "support/fixtures.h"
+#include "support/pdf_builder.h"
+#include "support/pdf_pages.h"
+#include "support/watched_folder.h"
+
+namespace {
+
+using nvtest::WatchedFolder;
+
+struct SweepCase {
+  const char* name;
+  std::set<int32_t> failure_codes;  // what a run with a failed operation may answer
+  std::string target;               // relative to the folder
+  std::function<int32_t(const WatchedFolder&)> call;
+  std::function<void(const WatchedFolder&)> check_output;  // after a success
+};
+
+void ExpectPages(const WatchedFolder& folder, const std::string& name, size_t pages) {
+  EXPECT_EQ(nvtest::PageTexts(folder.File(name)).size(), pages) << name;
+}
+
+std::vector<SweepCase> Cases() {
+  return {
+      {"extract", {-5}, "out.pdf",
+       [](const WatchedFolder& f) {
+         return NV_SavePDFPages(f.File("in.pdf").c_str(), "1,3", f.File("out.pdf").c_str());
+       },
+       [](const WatchedFolder& f) { ExpectPages(f, "out.pdf", 2); }},
+      {"split", {-5}, "pages",
+       [](const WatchedFolder& f) {
+         return NV_SplitPDF(f.File("in.pdf").c_str(), f.File("pages").c_str());
+       },
+       [](const WatchedFolder& f) {
+         for (const char* name : {"pages/Page_001.pdf", "pages/Page_002.pdf", "pages/Page_003.pdf"}) {
+           ExpectPages(f, name, 1);
+         }
+       }},
+      {"merge", {-5}, "out.pdf",
+       [](const WatchedFolder& f) {
+         int32_t failed_item = 0;
+         const std::string list = f.File("in.pdf") + "|" + f.File("in.pdf");
+         return NV_MergePDFs(list.c_str(), f.File("out.pdf").c_str(), &failed_item);
+       },
+       [](const WatchedFolder& f) { ExpectPages(f, "out.pdf", 6); }},
+      {"rotate page", {-5}, "out.pdf",
+       [](const WatchedFolder& f) {
+         return NV_RotatePDFPage(f.File("in.pdf").c_str(), 2, 90, f.File("out.pdf").c_str());
+       },
+       [](const WatchedFolder& f) { ExpectPages(f, "out.pdf", 3); }},
+      {"rotate all", {-5}, "out.pdf",
+       [](const WatchedFolder& f) {
+         return NV_RotatePDFAllPages(f.File("in.pdf").c_str(), 180, f.File("out.pdf").c_str());
+       },
+       [](const WatchedFolder& f) { ExpectPages(f, "out.pdf", 3); }},
+      {"JPEG export", {-6}, "page.jpg",
+       [](const WatchedFolder& f) {
+         const int32_t page = 1, width = 300, quality = 80;
+         return NV_ExtractJPG(f.File("in.pdf").c_str(), &page, f.File("page.jpg").c_str(), &width,
+                              &quality);
+       },
+       [](const WatchedFolder& f) {
+         EXPECT_GT(std::filesystem::file_size(f.File("page.jpg")), 100u);
+       }},
+  };
+}
+
+TEST(FaultSweep, EveryFailedFileOperationIsReportedAndCleanedUp) {
+  int tried = 0, held = 0;
+  for (const SweepCase& row : Cases()) {
+    SCOPED_TRACE(row.name);
+    int points = 0;
+    for (int k = 1; k < 500; ++k) {
+      WatchedFolder folder;
+      nvtest::WriteFile(folder.File("in.pdf"), nvtest::NumberedPdf(3));
+      bool fired = false;
+      const int32_t result = folder.Call(row.target, [&] {
+        nvtest::faults::Arm(k);
+        const int32_t answer = row.call(folder);
+        fired = nvtest::faults::Disarm();
+        return answer;
+      });
+      if (!fired) {
+        EXPECT_GE(result, 0) << "the run without an injected fault failed";
+        break;
+      }
+      ++points;
+      SCOPED_TRACE(std::string("failed operation ") + nvtest::faults::FailedOperation() + " #" +
+                   std::to_string(k));
+      if (result >= 0) {
+        row.check_output(folder);  // a failure the export may rightly ignore
+      } else {
+        EXPECT_TRUE(row.failure_codes.contains(result)) << "answered " << result;
+      }
+      held += !::testing::Test::HasFailure();
+    }
+    tried += points;
+    std::printf("fault sweep %-12s %3d injection points\n", row.name, points);
+  }
+  std::printf("fault sweep: %d injection points tried, %d held\n", tried, held);
+  EXPECT_EQ(tried, held);
+}
+
+TEST(FaultSweep, ReplacedJpegSurvivesEveryFailedWrite) {
+  int points = 0;
+  for (int k = 1; k < 500; ++k) {
+    nvtest::TempFolder folder;
+    nvtest::WriteFile(folder.File("in.pdf"), nvtest::NumberedPdf(1));
+    const std::string old_jpeg = "an older preview";
+    nvtest::WriteFile(folder.File("page.jpg"), old_jpeg);
+    const int32_t page = 1, width = 200, quality = 70;
+    nvtest::faults::Arm(k);
+    const int32_t result = NV_ExtractJPG(folder.File("in.pdf").c_str(), &page,
+                                         folder.File("page.jpg").c_str(), &width, &quality);
+    if (!nvtest::faults::Disarm()) {
+      EXPECT_EQ(result, 0);
+      EXPECT_NE(nvtest::ReadFile(folder.File("page.jpg")), old_jpeg);
+      break;
+    }
+    ++points;
+    SCOPED_TRACE(std::string("failed operation ") + nvtest::faults::FailedOperation());
+    if (result != 0) {
+      EXPECT_EQ(result, -6);
+      EXPECT_EQ(nvtest::ReadFile(folder.File("page.jpg")), old_jpeg);
+    }
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"in.pdf", "page.jpg"}));
+  }
+  std::printf("fault sweep JPEG replace: %d injection points\n", points);
+  EXPECT_GT(points, 0);
+}
+
+}  // namespace
