@@ -65,6 +65,7 @@ class Tour : public QObject {
   }
 
   const QStringList& Pictures() const { return pictures_; }
+  const QStringList& Failed() const { return failed_; }
 
  private:
   void Plan() {
@@ -116,7 +117,11 @@ class Tour : public QObject {
 
   void Shoot(QWidget* widget, const QString& name) {
     const QString path = QDir(folder_).absoluteFilePath(name + QStringLiteral(".png"));
-    if (widget->grab().save(path)) pictures_ << path;
+    if (widget->grab().save(path)) {
+      pictures_ << path;
+    } else {
+      failed_ << path;
+    }
   }
 
   void ShootAndGo(QWidget* widget, const QString& name) {
@@ -132,6 +137,7 @@ class Tour : public QObject {
   AboutWindow* about_ = nullptr;
   std::deque<std::function<void()>> steps_;
   QStringList pictures_;
+  QStringList failed_;
   QString pressed_;
   int message_number_ = 0;
 };
@@ -147,7 +153,8 @@ int RunTour(const QString& folder) {
   QTextStream out(stdout);
   out << "vexbed tour: " << tour.Pictures().size() << " pictures in " << QDir::currentPath() << "\n";
   for (const QString& picture : tour.Pictures()) out << "  " << picture << "\n";
-  return status;
+  for (const QString& picture : tour.Failed()) out << "  not saved: " << picture << "\n";
+  return tour.Failed().isEmpty() ? status : 1;
 }
 
 }  // namespace vexbed

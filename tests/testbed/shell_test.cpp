@@ -1,7 +1,10 @@
 // The frame, its menus, the windows it opens and the INI file they keep.
 #include <QAction>
 #include <QDesktopServices>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -257,6 +260,18 @@ class ShellTest : public QObject {
     running.FirstTestBed()->findChild<QPushButton*>(QStringLiteral("?CLOSE"))->click();
     QTRY_COMPARE(running.TestBeds().size(), 0);
     QCOMPARE(Keys(QStringLiteral("TestBed")), AllKeys());
+  }
+
+  void copyTakesTheFocusedFieldsSelection() {
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    RunningFrame running;
+    auto* field = running.FirstTestBed()->findChild<QLineEdit*>(QStringLiteral("?LOC:PATHGOODPDF"));
+    running.Frame().activateWindow();
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    field->selectAll();
+    MenuAction(running.Frame(), "?COPY")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), field->text());
   }
 
   void tileAndCascadeArrangeTheChildWindows() {
