@@ -187,10 +187,10 @@ class ViewerCoreTest : public QObject {
       Opener opener;
       QPointer<ViewerWindow> viewer = opener.Open(WritePdf(pdfs_, "clean.pdf", nvtest::NumberedPdf(3)));
       Click(viewer, "?NEXTPAGE");
-      QCOMPARE(previews_.Entries().size(), 3);  // the reserved name, -a.jpg and -b.jpg
+      QCOMPARE(previews_.PreviewNames().size(), 3);  // the reserved name, -a.jpg and -b.jpg
       QVERIFY(CloseViewer(viewer));
     }
-    QCOMPARE(previews_.Entries(), QStringList());
+    QCOMPARE(previews_.PreviewNames(), QStringList());
   }
 
   void startFailuresOpenNoWindowAndLeaveNothing_data() {
@@ -215,7 +215,7 @@ class ViewerCoreTest : public QObject {
     QTRY_VERIFY(opener.Window().isEnabled());
     QCOMPARE(log.Texts(), QStringList{message});
     QCOMPARE(log.Messages().first().caption, QStringLiteral("PDF Viewer"));
-    QCOMPARE(previews_.Entries(), QStringList());
+    QCOMPARE(previews_.PreviewNames(), QStringList());
     for (QWidget* top : QApplication::topLevelWidgets()) QVERIFY(qobject_cast<ViewerWindow*>(top) == nullptr);
   }
 

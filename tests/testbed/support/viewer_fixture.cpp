@@ -30,8 +30,8 @@ PreviewFolder::~PreviewFolder() {
   }
 }
 
-QStringList PreviewFolder::Entries() const {
-  return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+QStringList PreviewFolder::PreviewNames() const {
+  return QDir(dir_.path()).entryList({QStringLiteral("NVV*")}, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 QString WritePdf(const QTemporaryDir& folder, const QString& name, const std::string& bytes) {

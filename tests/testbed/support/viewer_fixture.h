@@ -23,8 +23,8 @@ class PreviewFolder {
   PreviewFolder();
   ~PreviewFolder();
   QString Path() const { return dir_.path(); }
-  // The names in the folder.
-  QStringList Entries() const;
+  // The names in the folder that the viewer's preview names start with.
+  QStringList PreviewNames() const;
 
  private:
   QTemporaryDir dir_;
