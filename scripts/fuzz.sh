@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer + UBSan) and runs
 # each for the given seconds on a scratch copy of its seed corpus, printing
-# executions and findings. Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
+# executions and findings (inputs that fail are kept in build-fuzz/findings/).
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-10}"
@@ -22,6 +23,8 @@ fi
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}" >/dev/null
 
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitizers/lsan.supp:print_suppressions=0"
+findings="$build/findings"
+mkdir -p "$findings"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 failed=0
@@ -33,8 +36,8 @@ for target in "${targets[@]}"; do
   log="$scratch/$target.log"
   status=0
   (cd "$scratch" && "$build/bin/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
-      -rss_limit_mb=2048 -print_final_stats=1 "$corpus" >"$log" 2>&1) || status=$?
-  runs=$(awk '/^stat::number_of_executed_units/ {print $2}' "$log")
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/$target-" "$corpus" >"$log" 2>&1) || status=$?
+  runs=$(awk '/^stat::number_of_executed_units/ {n = $2} END {print n}' "$log")
   if [[ $status -ne 0 ]]; then
     failed=1
     printf '%-22s %12s %10s %s\n' "$target" "${runs:-?}" "$seconds" "FAILED (see below)"

@@ -4,7 +4,6 @@ namespace vexbed {
 
 LibraryWorker::LibraryWorker(QObject* parent) : QObject(parent), thread_side_(new QObject) {
   thread_side_->moveToThread(&thread_);
-  connect(&thread_, &QThread::finished, thread_side_, &QObject::deleteLater);
   thread_.setObjectName(QStringLiteral("vexbed library worker"));
   thread_.start();
 }
@@ -12,6 +11,7 @@ LibraryWorker::LibraryWorker(QObject* parent) : QObject(parent), thread_side_(ne
 LibraryWorker::~LibraryWorker() {
   thread_.quit();
   thread_.wait();
+  delete thread_side_;  // its thread has ended, so it can go from here
 }
 
 void LibraryWorker::Post(std::function<void()> work, std::function<void()> done) {

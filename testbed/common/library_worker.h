@@ -31,7 +31,7 @@ class LibraryWorker : public QObject {
   void Post(std::function<void()> work, std::function<void()> done);
 
   QThread thread_;
-  QObject* thread_side_;  // lives on thread_, deleted when it ends
+  QObject* thread_side_;  // lives on thread_
 };
 
 }  // namespace vexbed

@@ -60,11 +60,15 @@ void TestBedWindow::BuildControls() {
   auto* sheet = new QTabWidget(this);
   sheet->setObjectName(QStringLiteral("?SHEET1"));
   sheet->setGeometry(units.Pixels(6, 6, 445, 190));
+  QWidget* overview = AddTab(sheet, "?OVERVIEW", "Nolvane Overview");
+  QWidget* batch = AddTab(sheet, "?TAB1_BATCH", "Batch Image -> PDF");
+  QWidget* extraction = AddTab(sheet, "?TAB2_DATAEXTRACT", "Data Extraction");
+  QWidget* viewer = AddTab(sheet, "?TAB3_PDFVIEWER", "PDF Viewer");
+  QWidget* retrieve = AddTab(sheet, "?TAB4_RETRIEVEMETA", "Retrieve PDF Metadata/Text");
   // Control positions count from the window's top left; a tab's page starts
   // below the sheet's tab bar.
   const QPoint page_origin = sheet->pos() + QPoint(2, sheet->tabBar()->sizeHint().height() + 2);
 
-  QWidget* overview = AddTab(sheet, "?OVERVIEW", "Nolvane Overview");
   auto* text = new QPlainTextEdit(overview);
   text->setObjectName(QStringLiteral("?LOC:OVERVIEWTEXTBOX"));
   text->setReadOnly(true);
@@ -72,12 +76,10 @@ void TestBedWindow::BuildControls() {
   text->setPlainText(OverviewText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   text->setGeometry(QRect(units.Pixels(14, 24, 430, 165).topLeft() - page_origin, units.Pixels(430, 165)));
 
-  PlaceControls(AddTab(sheet, "?TAB1_BATCH", "Batch Image -> PDF"), page_origin, units, BatchTabControls());
-  QWidget* extraction = AddTab(sheet, "?TAB2_DATAEXTRACT", "Data Extraction");
+  PlaceControls(batch, page_origin, units, BatchTabControls());
   PlaceControls(extraction, page_origin, units, DataExtractionTabControls());
-  PlaceControls(AddTab(sheet, "?TAB3_PDFVIEWER", "PDF Viewer"), page_origin, units, ViewerTabControls());
-  PlaceControls(AddTab(sheet, "?TAB4_RETRIEVEMETA", "Retrieve PDF Metadata/Text"), page_origin, units,
-                RetrieveTabControls());
+  PlaceControls(viewer, page_origin, units, ViewerTabControls());
+  PlaceControls(retrieve, page_origin, units, RetrieveTabControls());
 
   page_number_ = new QSpinBox(extraction);
   page_number_->setObjectName(QStringLiteral("?LOC:PAGENUMBER"));

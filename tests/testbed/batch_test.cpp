@@ -49,13 +49,14 @@ Prepare HugeMergeFolder() {
   };
 }
 
-// The colour at the centre of a page, rendered through the library.
+// The colour near a corner of a page, rendered through the library.
 QRgb PageColour(const QString& pdf, int page, const QString& jpg) {
   const int32_t width = 60;
   const int32_t quality = 90;
   NV_ExtractJPG(QFile::encodeName(pdf).constData(), &page, QFile::encodeName(jpg).constData(), &width, &quality);
   const QImage image(jpg);
-  return image.isNull() ? 0 : image.pixel(image.width() / 2, image.height() / 2);
+  // Off the centre, where the image carries its white caption.
+  return image.isNull() ? 0 : image.pixel(image.width() / 8, image.height() / 8);
 }
 
 bool Near(QRgb a, QRgb b) {

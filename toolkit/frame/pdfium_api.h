@@ -62,6 +62,11 @@ int FPDFBitmap_GetStride(FPDF_BITMAP bitmap);
 void FPDFBitmap_Destroy(FPDF_BITMAP bitmap);
 void FPDF_RenderPageBitmap(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int start_y,
                            int size_x, int size_y, int rotate, int flags);
+struct FS_SIZEF {
+  float width;
+  float height;
+};
+FPDF_BOOL FPDF_GetPageSizeByIndexF(FPDF_DOCUMENT document, int page_index, FS_SIZEF* size);
 
 // fpdf_progressive.h
 struct IFSDK_PAUSE {

@@ -1,0 +1,267 @@
+// The life of an image job: ids, the states a failure leaves, the checks
+// before publishing, limits, exit clean-up and concurrent use.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <fstream>
+#include <thread>
+
+#include "frame/engine_session.h"
+#include "frame/test_hooks.h"
+#include "imagejobs/job_limits.h"
+#include "imagejobs/job_registry.h"
+#include "nolvane.h"
+#include "support/image_files.h"
+#include "support/image_job_runner.h"
+#include "support/image_pdf_reader.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using nvtest::TempFolder;
+
+class ImageJobs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    jpeg_ = nvtest::JpegFile(nvtest::PatternPicture(24, 16, false));
+    nvtest::WriteBytes(folder_.File("a.jpg"), jpeg_);
+  }
+  void TearDown() override {
+    nv::hooks::Set(nv::hooks::Point::kBeforeVerify, {});
+    nv::SetJobPageLimitForTest(nv::kJobPageLimit);
+  }
+  int32_t Begin(const std::string& name = "out.pdf") {
+    int32_t id = -1;
+    EXPECT_EQ(NV_BeginImagePDF(folder_.File(name).c_str(), &id), 0);
+    return id;
+  }
+  std::string Jpeg() const { return folder_.File("a.jpg"); }
+  std::set<std::string> Temporaries() const {
+    std::set<std::string> found;
+    for (const auto& name : folder_.Entries()) {
+      if (name.rfind("Nolvane-", 0) == 0) found.insert(name);
+    }
+    return found;
+  }
+
+  TempFolder folder_;
+  std::string jpeg_;
+};
+
+TEST_F(ImageJobs, IdsCountFromOneAndAFailedBeginUsesNone) {
+  nvtest::WriteBytes(folder_.File("exists.pdf"), "x");
+  int32_t id = 99;
+  EXPECT_EQ(NV_BeginImagePDF(folder_.File("exists.pdf").c_str(), &id), -6);
+  EXPECT_EQ(id, 0);
+  id = 99;
+  EXPECT_EQ(NV_BeginImagePDF((folder_.path().string() + "/").c_str(), &id), -1);
+  EXPECT_EQ(id, 0);
+  EXPECT_EQ(NV_BeginImagePDF("", &id), -1);
+  EXPECT_EQ(NV_BeginImagePDF("a|b.pdf", &id), -1);
+  EXPECT_EQ(NV_BeginImagePDF(folder_.File("out.pdf").c_str(), nullptr), -1);
+  EXPECT_EQ(NV_BeginImagePDF(folder_.File("missing/out.pdf").c_str(), &id), -4);
+  EXPECT_EQ(Temporaries(), std::set<std::string>{});
+  EXPECT_EQ(Begin("one.pdf"), 1);
+  EXPECT_EQ(Begin("two.pdf"), 2);
+  EXPECT_EQ(Temporaries().size(), 2u);
+  EXPECT_EQ(NV_AbortImagePDF(1), 0);
+  EXPECT_EQ(NV_AbortImagePDF(2), 0);
+  EXPECT_EQ(Temporaries(), std::set<std::string>{});
+}
+
+TEST_F(ImageJobs, FinishWithoutPagesClosesTheJob) {
+  const int32_t id = Begin();
+  EXPECT_EQ(NV_FinishImagePDF(id), -1);
+  EXPECT_EQ(NV_FinishImagePDF(id), -2);
+  EXPECT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), -2);
+  EXPECT_EQ(NV_AbortImagePDF(id), 0);
+  EXPECT_EQ(folder_.Entries(), std::set<std::string>{"a.jpg"});
+}
+
+TEST_F(ImageJobs, AnyFailedAddClosesTheJob) {
+  nvtest::WriteBytes(folder_.File("short.bin"), "abc");
+  nvtest::WriteBytes(folder_.File("image.png"), nvtest::PngFile(nvtest::PatternPicture(4, 4, false)));
+  nvtest::WriteBytes(folder_.File("image.gif"), nvtest::GifFile());
+  const struct {
+    const char* name;
+    std::string path;
+    bool as_jpeg;
+    int32_t result;
+  } rows[] = {
+      {"missing file", folder_.File("missing.png"), false, -3},
+      {"three bytes", folder_.File("short.bin"), false, -3},
+      {"empty path", "", false, -1},
+      {"bar in path", "a|b.png", true, -1},
+      {"GIF", folder_.File("image.gif"), false, -3},
+      {"PNG taken as JPEG", folder_.File("image.png"), true, -3},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int32_t id = Begin();
+    EXPECT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), 0);
+    EXPECT_EQ(row.as_jpeg ? NV_AddJPGPage(id, row.path.c_str()) : NV_AddImageFile(id, row.path.c_str()),
+              row.result);
+    EXPECT_EQ(NV_AddImageFile(id, Jpeg().c_str()), -2);
+    EXPECT_EQ(NV_FinishImagePDF(id), -2);
+    EXPECT_EQ(NV_AbortImagePDF(id), 0);
+    EXPECT_EQ(Temporaries(), std::set<std::string>{});
+  }
+}
+
+TEST_F(ImageJobs, UnknownIdsAndFinishedJobs) {
+  EXPECT_EQ(NV_AddImageFile(7, Jpeg().c_str()), -2);
+  EXPECT_EQ(NV_FinishImagePDF(7), -2);
+  EXPECT_EQ(NV_AbortImagePDF(7), 0);
+  EXPECT_EQ(NV_AbortImagePDF(0), 0);
+  const int32_t id = Begin();
+  ASSERT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), 0);
+  ASSERT_EQ(NV_FinishImagePDF(id), 0);
+  const std::string published = nvtest::ReadFile(folder_.File("out.pdf"));
+  EXPECT_EQ(NV_FinishImagePDF(id), -2);
+  EXPECT_EQ(NV_AbortImagePDF(id), 0);
+  EXPECT_EQ(nvtest::ReadFile(folder_.File("out.pdf")), published);
+  EXPECT_EQ(NV_GetPageCount(folder_.File("out.pdf").c_str()), 1);
+  EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"a.jpg", "out.pdf"}));
+}
+
+TEST_F(ImageJobs, AFileAppearingAtTheOutputSurvives) {
+  const int32_t id = Begin();
+  ASSERT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), 0);
+  nvtest::WriteBytes(folder_.File("out.pdf"), "someone else's");
+  EXPECT_EQ(NV_FinishImagePDF(id), -6);
+  EXPECT_EQ(nvtest::ReadFile(folder_.File("out.pdf")), "someone else's");
+  EXPECT_EQ(Temporaries().size(), 1u);
+  EXPECT_EQ(NV_AbortImagePDF(id), 0);
+  EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"a.jpg", "out.pdf"}));
+}
+
+TEST_F(ImageJobs, AByteChangedBeforeTheCheckFailsVerification) {
+  const int32_t id = Begin();
+  ASSERT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), 0);
+  nv::hooks::Set(nv::hooks::Point::kBeforeVerify, [&] {
+    const std::string temp = folder_.File(*Temporaries().begin());
+    std::string bytes = nvtest::ReadFile(temp);
+    const size_t data = nvtest::StoredImages(bytes).at(0).data_offset;
+    bytes[data + jpeg_.size() / 2] ^= 0x01;
+    std::fstream file(temp, std::ios::in | std::ios::out | std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  });
+  EXPECT_EQ(NV_FinishImagePDF(id), -5);
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("out.pdf")));
+  EXPECT_EQ(NV_AbortImagePDF(id), 0);
+  EXPECT_EQ(folder_.Entries(), std::set<std::string>{"a.jpg"});
+}
+
+TEST_F(ImageJobs, PageLimit) {
+  nv::SetJobPageLimitForTest(3);
+  const int32_t id = Begin();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), 0);
+  EXPECT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), -7);
+  EXPECT_EQ(NV_AbortImagePDF(id), 0);
+
+  // A multi-page TIFF that does not fit is refused before any page is written.
+  const auto page = nvtest::PatternPicture(8, 8, false);
+  nvtest::WriteBytes(folder_.File("two.tif"), nvtest::TiffFile({page, page}, false, folder_.File("scratch.tif")));
+  const int32_t second = Begin();
+  ASSERT_EQ(NV_AddJPGPage(second, Jpeg().c_str()), 0);
+  ASSERT_EQ(NV_AddJPGPage(second, Jpeg().c_str()), 0);
+  const uint64_t written = [&] {
+    const auto lock = nv::JobRegistry::Instance().Lock();
+    return nv::JobRegistry::Instance().Find(second)->bytes_written;
+  }();
+  EXPECT_EQ(NV_AddImageFile(second, folder_.File("two.tif").c_str()), -7);
+  {
+    const auto lock = nv::JobRegistry::Instance().Lock();
+    EXPECT_EQ(nv::JobRegistry::Instance().Find(second)->bytes_written, written);
+  }
+  EXPECT_EQ(NV_AbortImagePDF(second), 0);
+}
+
+TEST_F(ImageJobs, OversizedFramesReachTheLimit) {
+  const struct {
+    const char* name;
+    int width, height;
+  } rows[] = {{"65536 x 1", 65536, 1}, {"6000 x 6000", 6000, 6000}, {"1 x 65536", 1, 65536}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    nvtest::WriteBytes(folder_.File("big.bmp"), nvtest::BmpHeaderOnly(row.width, row.height));
+    const int32_t id = Begin();
+    EXPECT_EQ(NV_AddImageFile(id, folder_.File("big.bmp").c_str()), -7);
+    EXPECT_EQ(NV_AbortImagePDF(id), 0);
+  }
+}
+
+TEST_F(ImageJobs, AProcessExitingWithAnOpenJobLeavesNoTemporaryFile) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int32_t id = 0;
+    const bool begun = NV_BeginImagePDF(folder_.File("out.pdf").c_str(), &id) == 0;
+    const bool added = NV_AddJPGPage(id, Jpeg().c_str()) == 0;
+    std::exit(begun && added ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(folder_.Entries(), std::set<std::string>{"a.jpg"});
+}
+
+TEST_F(ImageJobs, AddingNeverWaitsForTheEngineLock) {
+  nvtest::WriteBytes(folder_.File("b.png"), nvtest::PngFile(nvtest::PatternPicture(9, 9, true)));
+  std::mutex gate;
+  std::condition_variable changed;
+  bool holding = false, done = false;
+  std::thread long_session([&] {
+    const std::lock_guard engine(nv::EngineLock());
+    std::unique_lock lock(gate);
+    holding = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return done; });
+  });
+  {
+    std::unique_lock lock(gate);
+    changed.wait(lock, [&] { return holding; });
+  }
+  const int32_t id = Begin();
+  EXPECT_EQ(NV_AddImageFile(id, folder_.File("b.png").c_str()), 0);
+  EXPECT_EQ(NV_AddImageFile(id, Jpeg().c_str()), 0);
+  {
+    const std::lock_guard lock(gate);
+    done = true;
+  }
+  changed.notify_all();
+  long_session.join();
+  EXPECT_EQ(NV_FinishImagePDF(id), 0);
+}
+
+TEST_F(ImageJobs, ManyThreadsRunSeparateJobs) {
+  nvtest::WriteBytes(folder_.File("b.png"), nvtest::PngFile(nvtest::PatternPicture(17, 5, true)));
+  nvtest::WriteBytes(folder_.File("c.bmp"), nvtest::BmpFile(nvtest::PatternPicture(6, 7, false), 24));
+  constexpr int kThreads = 8;
+  std::vector<std::thread> threads;
+  std::atomic<int> failures{0};
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      const auto run = nvtest::RunImageJob(folder_.File("out" + std::to_string(t) + ".pdf"),
+                                           {Jpeg(), folder_.File("b.png"), folder_.File("c.bmp"), Jpeg()});
+      if (run.result != 0) ++failures;
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(failures.load(), 0);
+  for (int t = 0; t < kThreads; ++t) {
+    const std::string out = folder_.File("out" + std::to_string(t) + ".pdf");
+    EXPECT_EQ(NV_GetPageCount(out.c_str()), 4);
+    const auto images = nvtest::StoredImages(nvtest::ReadFile(out));
+    ASSERT_EQ(images.size(), 4u);
+    EXPECT_EQ(images[0].data, jpeg_);
+    EXPECT_EQ(images[3].data, jpeg_);
+  }
+  EXPECT_EQ(Temporaries(), std::set<std::string>{});
+}
+
+}  // namespace

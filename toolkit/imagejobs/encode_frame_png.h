@@ -1,0 +1,28 @@
+// A decoded frame, composited over white, as an 8-bit RGB PNG in memory.
+#pragma once
+
+#include <cstdint>
+
+#include "render/imaging/decoder.h"
+#include "render/imaging/png_encoder.h"
+
+namespace nv {
+
+// Converts the frame in strips of 16 rows (only one strip of 32-bit and one
+// of 24-bit pixels is held) and encodes it; false when the frame cannot be
+// decoded or the encoder fails.
+bool EncodeFrameAsPng(imaging::PixelSource& frame, uint32_t width, uint32_t height,
+                      imaging::PngEncoder& encoder);
+
+}  // namespace nv
+
+#include "frame/result_codes.h"
+#include "imagejobs/image_job.h"
+
+namespace nv {
+
+// One page from a decoded frame: encoded as PNG, then its data copied by
+// AddPngStreamPage. kImageRefused when the frame does not decode or encode.
+ResultCode AddDecodedFramePage(ImageJob& job, imaging::PixelSource& frame);
+
+}  // namespace nv

@@ -1,0 +1,151 @@
+#include "imagejobs/image_intake.h"
+
+#include <sys/types.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "frame/call_frame.h"
+#include "frame/text_arguments.h"
+#include "imagejobs/encode_frame_png.h"
+#include "imagejobs/fnv1a.h"
+#include "imagejobs/image_pdf_writer.h"
+#include "imagejobs/jpeg_frame_header.h"
+#include "imagejobs/job_limits.h"
+#include "imagejobs/job_registry.h"
+#include "imagejobs/job_result_codes.h"
+#include "imagejobs/read_file.h"
+#include "imagejobs/ycbcr_tiff.h"
+#include "nolvane.h"
+#include "render/imaging/decoder.h"
+
+namespace nv {
+namespace {
+
+constexpr size_t kCopyChunk = 65536;
+constexpr std::array<uint8_t, 4> kLittleEndianTiff = {0x49, 0x49, 0x2A, 0x00};
+
+// The file's size, when it ends with the end-of-image marker; 0 otherwise
+// (no valid JPEG is that short).
+uint64_t SizeEndingAtEndOfImage(FILE* file) {
+  uint8_t last[2];
+  if (fseeko(file, -2, SEEK_END) != 0) return 0;
+  const off_t at = ftello(file);
+  if (at < 2 || !ReadExactly(file, last) || last[0] != 0xFF || last[1] != 0xD9) return 0;
+  return static_cast<uint64_t>(at) + 2;
+}
+
+// The marker walk needs only the segments before the scan; read as much of
+// the file as it asks for, a chunk at a time, growing by doubling.
+JpegHeaderScan ScanJpegHeader(FILE* file, uint64_t file_size) {
+  std::vector<uint8_t> prefix;
+  size_t wanted = kCopyChunk;
+  while (true) {
+    const size_t have = prefix.size();
+    const size_t target = static_cast<size_t>(std::min<uint64_t>(wanted, file_size));
+    prefix.resize(target);
+    if (!ReadExactly(file, std::span(prefix).subspan(have))) return {};
+    const JpegHeaderScan scan = ReadJpegFrameHeader(prefix, target == file_size);
+    if (scan.outcome != JpegHeaderScan::Outcome::kNeedMore) return scan;
+    wanted *= 2;
+  }
+}
+
+ResultCode CopyJpegData(ImageJob& job, FILE* file, uint64_t size) {
+  PageRecord record{job.bytes_written, size, kFnv1aOffsetBasis};
+  std::vector<uint8_t> chunk(kCopyChunk);
+  for (uint64_t left = size; left > 0;) {
+    const auto part = std::span(chunk).first(std::min<uint64_t>(left, kCopyChunk));
+    if (!ReadExactly(file, part)) return jobs::kImageRefused;
+    if (!AppendBytes(job, part)) return jobs::kWriteFailed;
+    record.digest = Fnv1a(record.digest, part);
+    left -= part.size();
+  }
+  return EndImageStream(job, record) ? kOk : jobs::kWriteFailed;
+}
+
+bool ReadFirstBytes(const std::string& path, std::array<uint8_t, 4>& first) {
+  const ScopedFile file = OpenForReading(path);
+  return file && ReadExactly(file.get(), first);
+}
+
+ResultCode AddSniffedFile(ImageJob& job, const std::string& path) {
+  std::array<uint8_t, 4> first{};
+  if (!ReadFirstBytes(path, first)) return jobs::kImageRefused;
+  if (first[0] == 0xFF && first[1] == 0xD8) return AddJpegPage(job, path);
+  const uint64_t written_before = job.bytes_written;
+  const ResultCode result = AddFramesThroughImaging(job, path);
+  if (result == jobs::kImageRefused && job.bytes_written == written_before &&
+      first == kLittleEndianTiff) {
+    return AddYCbCrTiffFrames(job, path);
+  }
+  return result;
+}
+
+}  // namespace
+
+ResultCode AddJpegPage(ImageJob& job, const std::string& path) {
+  const ScopedFile file = OpenForReading(path);
+  if (!file) return jobs::kImageRefused;
+  const uint64_t size = SizeEndingAtEndOfImage(file.get());
+  if (size < 4 || !SeekTo(file.get(), 0)) return jobs::kImageRefused;
+  if (job.pages.size() >= JobPageLimit() || size > kImagePdfByteLimit - job.bytes_written) {
+    return jobs::kLimitReached;
+  }
+  const JpegHeaderScan scan = ScanJpegHeader(file.get(), size);
+  if (scan.outcome != JpegHeaderScan::Outcome::kAccepted || !SeekTo(file.get(), 0)) {
+    return jobs::kImageRefused;
+  }
+  const ImageInfo info{scan.frame.width, scan.frame.height, scan.frame.components};
+  if (!WritePageObjects(job, info, size, "/DCTDecode")) return jobs::kWriteFailed;
+  return CopyJpegData(job, file.get(), size);
+}
+
+ResultCode AddFramesThroughImaging(ImageJob& job, const std::string& path) {
+  const auto decoder = imaging::OpenDecoder(path);
+  if (!decoder) return jobs::kImageRefused;
+  const uint32_t frame_count = decoder->frame_count();
+  if (frame_count == 0) return jobs::kImageRefused;
+  if (frame_count > JobPageLimit() - std::min(job.pages.size(), JobPageLimit())) {
+    return jobs::kLimitReached;
+  }
+  for (uint32_t index = 0; index < frame_count; ++index) {
+    const auto frame = decoder->Frame(index);
+    if (!frame || frame->width() == 0 || frame->height() == 0) return jobs::kImageRefused;
+    if (FrameTooLarge(frame->width(), frame->height())) return jobs::kLimitReached;
+    const ResultCode added = AddDecodedFramePage(job, *frame);
+    if (added != kOk) return added;
+  }
+  return kOk;
+}
+
+ResultCode AddImageToJob(int32_t job_id, const char* path_text, bool take_as_jpeg) {
+  JobRegistry& registry = JobRegistry::Instance();
+  const auto lock = registry.Lock();
+  ImageJob* job = registry.Find(job_id);
+  if (job == nullptr || job->closed) return jobs::kNoSuchJob;
+  // Closed until the add has succeeded: a failure of any kind, an
+  // exception included, leaves it closed.
+  job->closed = true;
+  const auto path = PathArgument(path_text);
+  if (!path) return kBadArgument;
+  const ResultCode result = take_as_jpeg ? AddJpegPage(*job, *path) : AddSniffedFile(*job, *path);
+  job->closed = result != kOk;
+  return result;
+}
+
+}  // namespace nv
+
+extern "C" int32_t NV_AddImageFile(int32_t jobId, const char* imagePath) {
+  return nv::CallFrame(nv::internal_failure::kListingsAndJobs).Run([&] {
+    return nv::AddImageToJob(jobId, imagePath, false);
+  });
+}
+
+extern "C" int32_t NV_AddJPGPage(int32_t jobId, const char* jpegPath) {
+  return nv::CallFrame(nv::internal_failure::kListingsAndJobs).Run([&] {
+    return nv::AddImageToJob(jobId, jpegPath, true);
+  });
+}

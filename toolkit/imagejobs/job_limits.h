@@ -1,0 +1,28 @@
+// The bounds every job and every decoded frame stays within.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace nv {
+
+inline constexpr size_t kJobPageLimit = 100000;
+inline constexpr uint32_t kFrameSideLimit = 65535;
+inline constexpr uint64_t kFramePixelByteLimit = 128ull * 1024 * 1024;  // as 32-bit pixels
+
+#if defined(NV_WITH_TEST_HOOKS)
+// The test build lets a test lower the page limit so it need not build
+// 100000 pages to reach it.
+size_t JobPageLimit();
+void SetJobPageLimitForTest(size_t limit);
+#else
+constexpr size_t JobPageLimit() { return kJobPageLimit; }
+#endif
+
+// A side above 65535 pixels, or more than 128 MiB of 32-bit pixels.
+constexpr bool FrameTooLarge(uint64_t width, uint64_t height) {
+  return width > kFrameSideLimit || height > kFrameSideLimit ||
+         width * height * 4 > kFramePixelByteLimit;
+}
+
+}  // namespace nv

@@ -1,0 +1,52 @@
+#include "imagejobs/job_registry.h"
+
+#include <limits>
+#include <type_traits>
+
+#include "imagejobs/job_result_codes.h"
+
+namespace nv {
+namespace {
+
+// Constant-initialised and never destroyed, like the engine lock, so a
+// thread still running at exit never meets a destroyed lock.
+static_assert(std::is_trivially_destructible_v<std::mutex>);
+constinit std::mutex registry_lock;
+
+// At exit (or unload) the jobs go, but the table itself stays valid and
+// empty for any call that still arrives.
+struct DestroyJobsAtExit {
+  ~DestroyJobsAtExit() { JobRegistry::Instance().DestroyAll(); }
+} destroy_jobs_at_exit;
+
+}  // namespace
+
+JobRegistry& JobRegistry::Instance() {
+  static JobRegistry* const registry = new JobRegistry;
+  return *registry;
+}
+
+std::unique_lock<std::mutex> JobRegistry::Lock() { return std::unique_lock(registry_lock); }
+
+ResultCode JobRegistry::Register(std::unique_ptr<ImageJob> job, int32_t& id) {
+  const auto lock = Lock();
+  if (next_id_ < 1) return jobs::kLimitReached;
+  id = next_id_;
+  next_id_ = id == std::numeric_limits<int32_t>::max() ? -1 : id + 1;
+  jobs_.emplace(id, std::move(job));
+  return kOk;
+}
+
+ImageJob* JobRegistry::Find(int32_t id) {
+  const auto found = jobs_.find(id);
+  return found == jobs_.end() ? nullptr : found->second.get();
+}
+
+void JobRegistry::Remove(int32_t id) { jobs_.erase(id); }
+
+void JobRegistry::DestroyAll() {
+  const auto lock = Lock();
+  jobs_.clear();
+}
+
+}  // namespace nv

@@ -1,0 +1,26 @@
+// Reading the files a job takes in and reads back.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace nv {
+
+struct FileCloser {
+  void operator()(FILE* file) const { std::fclose(file); }
+};
+using ScopedFile = std::unique_ptr<FILE, FileCloser>;
+
+// Opens for binary reading; Linux cannot deny writers, so none are denied.
+ScopedFile OpenForReading(const std::string& path);
+
+// Reads exactly bytes.size() bytes; false on a short read.
+bool ReadExactly(FILE* file, std::span<uint8_t> bytes);
+
+// Seeks to a 64-bit offset from the start.
+bool SeekTo(FILE* file, uint64_t offset);
+
+}  // namespace nv

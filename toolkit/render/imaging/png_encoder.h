@@ -1,0 +1,49 @@
+// PNG encoding into memory: 24-bit B, G, R rows in, a non-interlaced 8-bit
+// RGB PNG out, every row filter tried (libpng's adaptive choice), all image
+// data in one zlib stream.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+struct png_struct_def;
+struct png_info_def;
+
+namespace nv::imaging {
+
+// zlib settings of the encoder, chosen by measurement on photographs and
+// screenshots (see the images benchmark).
+struct PngCompression {
+  int level = 0;
+  int strategy = 0;
+};
+PngCompression DefaultPngCompression();
+
+class PngEncoder {
+ public:
+  explicit PngEncoder(PngCompression compression = DefaultPngCompression());
+  PngEncoder(const PngEncoder&) = delete;
+  PngEncoder& operator=(const PngEncoder&) = delete;
+  ~PngEncoder();
+
+  // Writes the signature and header; false on any failure, after which the
+  // encoder accepts nothing more.
+  bool Begin(uint32_t width, uint32_t height);
+  // The next row_count rows, `stride` bytes apart.
+  bool WriteRows(const uint8_t* bgr, uint32_t row_count, size_t stride);
+  // Ends the image data and writes the end chunk.
+  bool Finish();
+
+  std::span<const uint8_t> bytes() const { return bytes_; }
+
+ private:
+  PngCompression compression_;
+  png_struct_def* png_ = nullptr;
+  png_info_def* info_ = nullptr;
+  std::vector<uint8_t> bytes_;
+  bool failed_ = false;
+};
+
+}  // namespace nv::imaging
