@@ -36,6 +36,8 @@ std::vector<std::string_view> NormalisedComponents(std::string_view absolute) {
 }  // namespace
 
 std::optional<ResolvedPath> ResolveFullPath(std::string_view path) {
+  // A trailing separator names a folder: there is no file-name part.
+  if (path.empty() || path.back() == '/') return std::nullopt;
   std::string absolute;
   if (path.empty() || path.front() != '/') {
     const auto folder = CurrentFolder();
@@ -57,7 +59,7 @@ std::optional<ResolvedPath> ResolveFullPath(std::string_view path) {
 
 std::optional<ResolvedPath> ResolveOutputPath(std::string_view path) {
   auto resolved = ResolveFullPath(path);
-  if (!resolved || resolved->FileName().find(':') != std::string_view::npos) return std::nullopt;
+  if (resolved && resolved->FileName().find(':') != std::string_view::npos) return std::nullopt;
   return resolved;
 }
 

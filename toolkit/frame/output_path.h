@@ -19,8 +19,12 @@ struct ResolvedPath {
 // Makes a path absolute lexically: a relative path is joined to the current
 // folder at the time of the call, repeated "/" collapse, "." and ".." are
 // removed by name (".." at the root stays there). No link is followed and
-// nothing needs to exist. Refused when no file name is left, or when the
-// file name holds ":" (a stream name on the original platform).
+// nothing needs to exist. Refused when the path ends in "/" or no file name
+// is left.
+std::optional<ResolvedPath> ResolveFullPath(std::string_view path);
+
+// ResolveFullPath for an output: also refused when the file name holds ":"
+// (a stream name on the original platform).
 std::optional<ResolvedPath> ResolveOutputPath(std::string_view path);
 
 // The same resolution without the ":" rule, for outputs that replace a file

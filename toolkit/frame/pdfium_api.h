@@ -44,10 +44,20 @@ float FPDF_GetPageHeightF(FPDF_PAGE page);
 double FPDF_GetPageWidth(FPDF_PAGE page);
 double FPDF_GetPageHeight(FPDF_PAGE page);
 
+// A document read through the caller's own block reader rather than a path.
+struct FPDF_FILEACCESS {
+  unsigned long m_FileLen;
+  int (*m_GetBlock)(void* param, unsigned long position, unsigned char* pBuf,
+                    unsigned long size);
+  void* m_Param;
+};
+FPDF_DOCUMENT FPDF_LoadCustomDocument(FPDF_FILEACCESS* pFileAccess, FPDF_BYTESTRING password);
+
 constexpr int FPDF_ANNOT = 0x01;
 constexpr int FPDF_LCD_TEXT = 0x02;
 constexpr int FPDF_REVERSE_BYTE_ORDER = 0x10;
 constexpr int FPDF_PRINTING = 0x800;
+constexpr int FPDF_RENDER_LIMITEDIMAGECACHE = 0x200;
 
 constexpr int FPDFBitmap_Gray = 1;
 constexpr int FPDFBitmap_BGR = 2;

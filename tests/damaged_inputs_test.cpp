@@ -1,0 +1,114 @@
+// Truncated, bit-flipped and spliced copies of the fixtures and of real
+// documents: every export answers one of its codes for each, never crashing
+// or hanging, and leaves nothing behind. NOLVANE_DAMAGED_PER_SOURCE sets how
+// many copies each source gives (default 9).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/damage.h"
+#include "support/export_contract.h"
+#include "support/fixtures.h"
+#include "support/image_files.h"
+#include "support/pdf_builder.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+struct Source {
+  std::string name;
+  std::string bytes;
+};
+
+int CopiesPerSource() {
+  const char* text = std::getenv("NOLVANE_DAMAGED_PER_SOURCE");
+  return text != nullptr ? std::max(1, std::atoi(text)) : 9;
+}
+
+std::string RichPdf() {
+  nvtest::PdfBuilder builder;
+  nvtest::PageSpec page;
+  page.rotate = 90;
+  page.text.push_back({.text = "Damaged (text) here"});
+  page.rects.push_back({{10, 10, 100, 50}, {0.2, 0.4, 0.9}});
+  page.images.push_back({4, 4, std::string(48, '\x40'), {200, 200, 60, 60}});
+  page.annotations.push_back({{300, 300, 50, 50}, {1, 0, 0}});
+  builder.AddPage(page);
+  builder.AddPage({});
+  builder.SetInfo({{"Title", nvtest::PdfString::FromUtf8("T\xC3\xADtulo")}});
+  builder.AddOutline({nvtest::PdfString::Literal("Start"), nvtest::OutlineTarget::Dest(0), true,
+                      {{nvtest::PdfString::Literal("Next"), nvtest::OutlineTarget::GoTo(1), true, {}}}});
+  return builder.Bytes();
+}
+
+// The first few manuals of the Debian documentation packages the reading
+// tests use, when they are installed.
+std::vector<Source> RealDocuments() {
+  std::vector<Source> found;
+  FILE* list = popen("dpkg -L texlive-fonts-recommended-doc auto-multiple-choice-doc-pdf "
+                     "2>/dev/null | grep -i '\\.pdf$' | head -3", "r");
+  if (list == nullptr) return found;
+  char line[4096];
+  while (std::fgets(line, sizeof line, list) != nullptr) {
+    std::string path(line);
+    path.erase(path.find_last_not_of("\r\n") + 1);
+    found.push_back({path, nvtest::ReadFile(path)});
+  }
+  pclose(list);
+  return found;
+}
+
+std::vector<Source> PdfSources() {
+  std::vector<Source> sources = {{"numbered", nvtest::NumberedPdf(3)}, {"rich", RichPdf()}};
+  for (Source& real : RealDocuments()) sources.push_back(std::move(real));
+  return sources;
+}
+
+std::vector<Source> ImageSources(const std::string& scratch) {
+  const nvtest::Picture photo = nvtest::PatternPicture(40, 30, false);
+  const nvtest::Picture clear = nvtest::PatternPicture(20, 16, true);
+  return {
+      {"jpeg", nvtest::JpegFile(photo)},
+      {"progressive jpeg", nvtest::JpegFile(photo, nvtest::JpegKind::kProgressive)},
+      {"png", nvtest::PngFile(clear, {.colour = nvtest::PngOptions::Colour::kRgba})},
+      {"bmp", nvtest::BmpFile(photo, 24)},
+      {"tiff", nvtest::TiffFile({photo, clear}, true, scratch)},
+      {"ycbcr tiff", nvtest::YCbCrTiffFile({nvtest::UniformYCbCrPage(6, 4, 2, 76, 85, 255)})},
+  };
+}
+
+template <class Check>
+int RunDamaged(const std::vector<Source>& sources, const Check& check) {
+  nvtest::TempFolder folder;
+  const std::string out = folder.File("out");
+  std::filesystem::create_directory(out);
+  int inputs = 0;
+  for (size_t i = 0; i < sources.size(); ++i) {
+    const Source& other = sources[(i + 1) % sources.size()];
+    for (const auto& copy : nvtest::DamagedCopies(sources[i].bytes, other.bytes,
+                                                  CopiesPerSource(), 7 + static_cast<uint32_t>(i))) {
+      SCOPED_TRACE(sources[i].name + ", " + copy.how);
+      const std::string input = folder.File("input");
+      nvtest::WriteFile(input, copy.bytes);
+      for (const std::string& violation : check(input, out)) ADD_FAILURE() << violation;
+      ++inputs;
+    }
+  }
+  return inputs;
+}
+
+TEST(DamagedInputs, EveryExportAnswersACodeForDamagedPdfs) {
+  const int inputs = RunDamaged(PdfSources(), nvtest::PdfContractViolations);
+  std::printf("damaged inputs: %d PDFs, every export answered a code\n", inputs);
+}
+
+TEST(DamagedInputs, ImageJobsAnswerACodeForDamagedImages) {
+  nvtest::TempFolder scratch;
+  const int inputs = RunDamaged(ImageSources(scratch.File("scratch.tif")), nvtest::ImageContractViolations);
+  std::printf("damaged inputs: %d images, every job answered a code\n", inputs);
+}
+
+}  // namespace

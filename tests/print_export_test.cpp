@@ -1,0 +1,28 @@
+// NV_PrintPDF as far as it goes without a display: the test program carries
+// the static core, and no print module lies beside it.
+#include <gtest/gtest.h>
+
+#include "nolvane.h"
+#include "support/fixtures.h"
+#include "support/pdf_builder.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+TEST(PrintExport, NoOwnerIsABadArgumentBeforeAnythingElse) {
+  nvtest::TempFolder folder;
+  const std::string pdf = folder.File("three.pdf");
+  nvtest::WriteFile(pdf, nvtest::NumberedPdf(3));
+  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), 0), -1);
+  EXPECT_EQ(NV_PrintPDF(nullptr, 0), -1);
+  EXPECT_EQ(NV_PrintPDF(folder.File("missing.pdf").c_str(), 0), -1);
+}
+
+TEST(PrintExport, WithoutThePrintModuleTheDialogFails) {
+  nvtest::TempFolder folder;
+  const std::string pdf = folder.File("three.pdf");
+  nvtest::WriteFile(pdf, nvtest::NumberedPdf(3));
+  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), 12345), -3);
+}
+
+}  // namespace

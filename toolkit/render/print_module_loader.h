@@ -1,0 +1,16 @@
+// Finds the print module beside the library itself and loads it on first
+// use, so that the core never needs Qt or CUPS to load.
+#pragma once
+
+#include "render/print_module_interface.h"
+
+namespace nv::print {
+
+inline constexpr char kPrintModuleFile[] = "libnolvane-print.so";
+
+// The module's table, or null when the module is missing, does not load, or
+// serves another version. A module once loaded stays loaded: Qt cannot be
+// unloaded safely from a running process.
+const NvPrintModule* LoadedPrintModule();
+
+}  // namespace nv::print

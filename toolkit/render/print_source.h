@@ -1,0 +1,41 @@
+// The file being printed, opened for reading once. Linux cannot keep other
+// programs from writing, replacing or deleting a file, but everything read
+// through this descriptor (the page count and every page of the job) comes
+// from the file as it was opened, so a rename onto its name or an unlink
+// while the dialog is open changes nothing that is printed.
+#pragma once
+
+#include <string>
+
+#include "frame/engine_session.h"
+
+namespace nv::print {
+
+class PrintSource {
+ public:
+  explicit PrintSource(const std::string& path);
+  ~PrintSource();
+  PrintSource(const PrintSource&) = delete;
+  PrintSource& operator=(const PrintSource&) = delete;
+
+  // False when the file could not be opened for reading.
+  explicit operator bool() const { return descriptor_ >= 0; }
+
+  // A new document over the descriptor; the session proves the engine lock
+  // is held. Empty when PDFium cannot load it.
+  ScopedDocument Load(const EngineSession& session) const;
+
+ private:
+  static int ReadBlock(void* self, unsigned long position, unsigned char* buffer,
+                       unsigned long size);
+
+  int descriptor_ = -1;
+  // PDFium keeps a pointer to this while a document is open.
+  mutable FPDF_FILEACCESS access_{};
+};
+
+// The page count through the source, in an engine session of its own; below
+// 1 on any failure.
+int CountPages(const PrintSource& source);
+
+}  // namespace nv::print
