@@ -73,7 +73,12 @@ void ViewerWindow::GoToEnteredPage() {
     return;
   }
   Tell({QStringLiteral("PDF Viewer"), QStringLiteral("Enter a page number from 1 to %1.").arg(page_count_)},
-       [this] { controls_.jump_page->setFocus(); });
+       [this] {
+         // A disabled window takes no focus: it goes to the entry once the
+         // viewer accepts input again.
+         connect(&flow_, &WindowFlow::Idle, controls_.jump_page, [this] { controls_.jump_page->setFocus(); },
+                 Qt::SingleShotConnection);
+       });
 }
 
 }  // namespace vexbed
