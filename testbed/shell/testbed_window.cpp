@@ -15,6 +15,7 @@
 #include "shell/retrieve_actions.h"
 #include "shell/testbed_controls.h"
 #include "shell/window_units.h"
+#include "viewer/viewer_tab.h"
 
 namespace vexbed {
 
@@ -141,6 +142,7 @@ void TestBedWindow::ConnectButtons() {
   OnButton("?BUTTON1:9", [](const SamplePaths& p) { return CombineImages(TiffBatch(p)); });
   connect(findChild<QPushButton*>(QStringLiteral("?BUTTON2")), &QPushButton::clicked, this,
           &TestBedWindow::ExtractSelectedPage);
+  ConnectViewerTab(this, flow_, paths_);
 }
 
 void TestBedWindow::ExtractSelectedPage() {

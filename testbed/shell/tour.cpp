@@ -20,6 +20,7 @@
 #include "shell/sample_set.h"
 #include "shell/testbed_window.h"
 #include "shell/window_placement.h"
+#include "viewer/viewer_tour.h"
 
 namespace vexbed {
 
@@ -77,6 +78,10 @@ class Tour : public QObject {
       });
       for (const char* button : tab.buttons) Step([this, button] { Press(button); });
     }
+    Step([this] {
+      TourViewer(testbed_, testbed_->Flow(), [this](QWidget* window, const QString& name) { Shoot(window, name); },
+                 [this] { Later([this] { Next(); }); });
+    });
     Step([this] {
       about_ = frame_.OpenAbout();
       Later([this] { ShootAndGo(about_->parentWidget(), QStringLiteral("about")); });

@@ -1,0 +1,35 @@
+// CONTENTSWINDOW, "PDF Bookmarks": the viewer's bookmark list, one indented
+// title per row. "Go to Page" (or a double click) picks the selected row's
+// page and closes the window; "Close" closes it without a page.
+#pragma once
+
+#include <QDialog>
+#include <vector>
+
+#include "viewer/bookmark_list.h"
+
+class QListWidget;
+
+namespace vexbed {
+
+class BookmarkWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 350;
+  static constexpr int kHeight = 220;
+
+  BookmarkWindow(const std::vector<BookmarkEntry>& bookmarks, QWidget* parent);
+
+  // The page picked; 0 when none was.
+  int ChosenPage() const { return chosen_page_; }
+
+ private:
+  void GoToSelected();
+
+  const std::vector<BookmarkEntry>& bookmarks_;
+  QListWidget* list_;
+  int chosen_page_ = 0;
+};
+
+}  // namespace vexbed

@@ -1,0 +1,84 @@
+// The viewer's find and go-to tools.
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <memory>
+
+#include "viewer/find_walk.h"
+#include "viewer/viewer_window.h"
+
+namespace vexbed {
+
+namespace {
+
+// How often a long walk tells the window where it is.
+constexpr qint64 kProgressEveryMs = 100;
+
+// Shows the walk's progress in status zone 2 from the worker thread, at
+// most every 100 ms, without waiting for the window.
+std::function<void(int)> ProgressTo(QLabel* zone, int page_count) {
+  auto since = std::make_shared<QElapsedTimer>();
+  since->start();
+  QPointer<QLabel> target(zone);
+  return [target, page_count, since](int page) {
+    if (since->elapsed() < kProgressEveryMs) return;
+    since->restart();
+    QMetaObject::invokeMethod(
+        target.data(),
+        [target, page, page_count] {
+          if (target) target->setText(QStringLiteral("Searching... page %1 of %2").arg(page).arg(page_count));
+        },
+        Qt::QueuedConnection);
+  };
+}
+
+}  // namespace
+
+void ViewerWindow::FindNext() {
+  const QString text = TrimmedFindText(controls_.find_text->text());
+  controls_.find_text->setText(text);
+  if (text.isEmpty()) {
+    SetZone2(QStringLiteral("Enter text to find."));
+    controls_.find_text->setFocus();
+    return;
+  }
+  int start = current_page_;
+  if (current_page_ == last_match_page_ && text == last_find_text_) start = NextSearchPage(start, page_count_);
+  SetZone2(QStringLiteral("Searching..."));
+  Call<FindOutcome>(
+      [file = current_file_, start, count = page_count_, term = text.toUtf8(),
+       progress = ProgressTo(controls_.zone2, page_count_)] { return FindWalk(file, start, count, term, progress); },
+      [this, text](FindOutcome outcome) {
+        if (outcome.kind != FindOutcome::Kind::kFound) {
+          SetZone2(FindStatus(outcome));
+          return;
+        }
+        GoToPage(outcome.page, [this, text, outcome] {
+          if (current_page_ != outcome.page) {
+            SetZone2(QStringLiteral("Matching page could not display."));
+            return;
+          }
+          last_match_page_ = current_page_;
+          last_find_text_ = text;
+          SetZone2(FindStatus(outcome));
+        });
+      });
+}
+
+void ViewerWindow::GoToEnteredPage() {
+  const qint64 page = controls_.jump_page->text().toLongLong();  // up to ten digits; empty is 0
+  if (page >= 1 && page <= page_count_) {
+    GoToPage(static_cast<int>(page), [this] { controls_.jump_page->setText(QString::number(current_page_)); });
+    return;
+  }
+  Tell({QStringLiteral("PDF Viewer"), QStringLiteral("Enter a page number from 1 to %1.").arg(page_count_)},
+       [this] {
+         // A disabled window takes no focus: it goes to the entry once the
+         // viewer accepts input again.
+         connect(&flow_, &WindowFlow::Idle, controls_.jump_page, [this] { controls_.jump_page->setFocus(); },
+                 Qt::SingleShotConnection);
+       });
+}
+
+}  // namespace vexbed

@@ -1,0 +1,144 @@
+// NolvaneViewer: VIEWERWINDOW shows a PDF one page at a time, each page
+// rendered by the library into one of two JPEG previews, fitted into the
+// window ("Fit Page") or at full size with scroll bars ("Zoom In"), with
+// page navigation, the mouse wheel, find, go-to, bookmarks and Rotate 180.
+//
+// The viewer is a top-level window that blocks only the window that opened
+// it: that window stays disabled from the start until the viewer has closed.
+// Its library calls run on a worker thread of its own while the viewer is
+// disabled with a busy cursor, so no other window freezes; messages and
+// dialogs open without a nested event loop and the work goes on in slots.
+// The print button shows when printing is allowed; printing itself joins it
+// with the print module.
+#pragma once
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "common/window_flow.h"
+#include "viewer/bookmark_list.h"
+#include "viewer/preview_files.h"
+#include "viewer/viewer_controls.h"
+#include "viewer/wheel_paging.h"
+
+namespace vexbed {
+
+struct FindOutcome;
+struct ViewerStart;
+
+struct ViewerRequest {
+  QByteArray file_name;  // trailing blanks are removed
+  QString title;         // replaces the caption when given and not blank
+  bool keep_caption = true;  // set exactly when no title is given
+  bool print_allowed = false;
+};
+
+class ViewerWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The designed size and the smallest, in window units.
+  static constexpr int kWidth = 605;
+  static constexpr int kHeight = 360;
+  static constexpr int kMinimumHeight = 200;
+
+  // Starts the viewer for the window of `owner`. The viewer deletes itself
+  // once closed, or when it could not start (the message is then shown over
+  // the owner's window).
+  static ViewerWindow* Open(WindowFlow& owner, const ViewerRequest& request);
+  ~ViewerWindow() override;
+
+  int PageCount() const { return page_count_; }
+  int CurrentPage() const { return current_page_; }
+  const QByteArray& CurrentFile() const { return current_file_; }
+  bool Zoomed() const { return zoomed_; }
+  const PreviewFiles& Previews() const { return previews_; }
+  const WheelRecord& Wheel() const { return wheel_; }
+  const std::vector<BookmarkEntry>& Bookmarks() const { return bookmarks_; }
+  const ViewerControls& Controls() const { return controls_; }
+  WindowFlow& Flow() { return flow_; }
+  // The vertical scroll position of the zoomed picture, 0 (top) to 255.
+  int ScrollPosition() const;
+
+ signals:
+  // The window is open with its first page.
+  void Started();
+  // The viewer is gone from the screen and has left no file behind; also
+  // after a start that failed.
+  void Finished();
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  ViewerWindow(WindowFlow& owner, const ViewerRequest& request);
+
+  void Start();
+  void OnPrepared(const ViewerStart& start);
+  void ConnectControls();
+
+  // Runs `work` on the worker thread with the viewer disabled; `done` gets
+  // its result on the GUI thread.
+  template <typename Result>
+  void Call(std::function<Result()> work, std::function<void(Result)> done);
+  void Tell(const Message& message, std::function<void()> after = {});
+
+  void RenderPreview(int target, std::function<void(int)> done);
+  // `after` runs once the page is shown, or at once when nothing is done.
+  void GoToPage(int target, std::function<void()> after = {});
+  void FlipAndShow();
+  void ShowPage();
+  void LayoutPage();
+  void UpdateViewerControls();
+  void ToggleZoom();
+  void SetScrollPosition(int position);
+  void SetZone2(const QString& text);
+  void WheelStep();
+  void CleanUp();
+
+  // The tools.
+  void FindNext();
+  void ShowFindOutcome(const FindOutcome& outcome);
+  void GoToEnteredPage();
+  void OpenBookmarkWindow();
+  void RotateAndSave();
+  void AskSaveName(int choice);
+  void SaveRotated(int choice, const QByteArray& save_name);
+
+  QPointer<WindowFlow> owner_;
+  ViewerRequest request_;
+  WindowFlow flow_;
+  ViewerControls controls_;
+  QByteArray current_file_;
+  int page_count_ = 0;
+  int current_page_ = 0;
+  int target_page_ = 0;
+  PreviewFiles previews_;
+  FrontSlot front_ = FrontSlot::kNone;
+  bool zoomed_ = false;
+  std::vector<BookmarkEntry> bookmarks_;
+  QString last_find_text_;
+  int last_match_page_ = 0;
+  WheelRecord wheel_;
+  WheelHook* hook_ = nullptr;
+  bool opened_ = false;
+  bool close_pending_ = false;
+  bool cleaned_ = false;
+};
+
+template <typename Result>
+void ViewerWindow::Call(std::function<Result()> work, std::function<void(Result)> done) {
+  flow_.Begin();
+  flow_.Worker().Run<Result>(std::move(work), [this, done = std::move(done)](Result result) {
+    done(std::move(result));
+    flow_.End();
+  });
+}
+
+}  // namespace vexbed
