@@ -57,6 +57,7 @@ void ViewerWindow::ConnectControls() {
   connect(c.find_page, &QPushButton::clicked, this, &ViewerWindow::FindNext);
   connect(c.contents, &QPushButton::clicked, this, &ViewerWindow::OpenBookmarkWindow);
   connect(c.rotate, &QPushButton::clicked, this, &ViewerWindow::RotateAndSave);
+  connect(c.print, &QPushButton::clicked, this, &ViewerWindow::PrintCurrentFile);
   connect(c.close, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -8,8 +8,8 @@
 // Its library calls run on a worker thread of its own while the viewer is
 // disabled with a busy cursor, so no other window freezes; messages and
 // dialogs open without a nested event loop and the work goes on in slots.
-// The print button shows when printing is allowed; printing itself joins it
-// with the print module.
+// The print button shows when printing is allowed and hands the current file
+// to the library's print dialog.
 #pragma once
 
 #include <QByteArray>
@@ -110,6 +110,7 @@ class ViewerWindow : public QWidget {
   void RotateAndSave();
   void AskSaveName(int choice);
   void SaveRotated(int choice, const QByteArray& save_name);
+  void PrintCurrentFile();
 
   QPointer<WindowFlow> owner_;
   ViewerRequest request_;
