@@ -181,7 +181,11 @@ TEST(Stress, ManyThreadsGetTheAnswersOfCallsMadeAlone) {
   EXPECT_EQ(mismatches, 0);
   EXPECT_GT(made, kThreads);
   EXPECT_EQ(OpenDescriptors(), descriptors_before);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  // Sanitizers hold freed memory back on purpose; their own leak checks
+  // stand in for this one there.
   EXPECT_LT(ResidentKiB() - resident_before, 64 * 1024) << "resident memory grew";
+#endif
   for (const auto& name : outputs.Entries()) {
     EXPECT_NE(name.rfind("Nolvane-", 0), 0u) << "left behind: " << name;
   }
