@@ -12,6 +12,7 @@
 #include "fault/libc_faults.h"
 #include "nolvane.h"
 #include "support/fixtures.h"
+#include "support/image_files.h"
 #include "support/pdf_builder.h"
 #include "support/pdf_pages.h"
 #include "support/watched_folder.h"
@@ -30,6 +31,30 @@ struct SweepCase {
 
 void ExpectPages(const WatchedFolder& folder, const std::string& name, size_t pages) {
   EXPECT_EQ(nvtest::PageTexts(folder.File(name)).size(), pages) << name;
+}
+
+// Begin, two adds and the finish run with the fault armed; the abort that
+// must follow any failure runs without it and must answer 0. A finish whose
+// final move fails answers -6, whatever the reason.
+int32_t ImageJobUnderFaults(const WatchedFolder& f) {
+  int32_t job = 0;
+  int32_t result = NV_BeginImagePDF(f.File("images.pdf").c_str(), &job);
+  if (result == 0) result = NV_AddJPGPage(job, f.File("photo.jpg").c_str());
+  if (result == 0) result = NV_AddImageFile(job, f.File("clear.png").c_str());
+  if (result == 0) result = NV_FinishImagePDF(job);
+  nvtest::faults::Disarm();
+  if (result != 0 && job != 0) {
+    EXPECT_EQ(NV_AbortImagePDF(job), 0);
+  }
+  return result;
+}
+
+void WriteInputs(const WatchedFolder& f) {
+  nvtest::WriteFile(f.File("in.pdf"), nvtest::NumberedPdf(3));
+  nvtest::WriteBytes(f.File("photo.jpg"), nvtest::JpegFile(nvtest::PatternPicture(32, 24, false)));
+  nvtest::WriteBytes(f.File("clear.png"),
+                     nvtest::PngFile(nvtest::PatternPicture(16, 12, true),
+                                     {.colour = nvtest::PngOptions::Colour::kRgba}));
 }
 
 std::vector<SweepCase> Cases() {
@@ -74,6 +99,8 @@ std::vector<SweepCase> Cases() {
        [](const WatchedFolder& f) {
          EXPECT_GT(std::filesystem::file_size(f.File("page.jpg")), 100u);
        }},
+      {"image job", {-4, -5, -6}, "images.pdf", ImageJobUnderFaults,
+       [](const WatchedFolder& f) { ExpectPages(f, "images.pdf", 2); }},
   };
 }
 
@@ -84,7 +111,7 @@ TEST(FaultSweep, EveryFailedFileOperationIsReportedAndCleanedUp) {
     int points = 0;
     for (int k = 1; k < 500; ++k) {
       WatchedFolder folder;
-      nvtest::WriteFile(folder.File("in.pdf"), nvtest::NumberedPdf(3));
+      WriteInputs(folder);
       bool fired = false;
       const int32_t result = folder.Call(row.target, [&] {
         nvtest::faults::Arm(k);

@@ -8,7 +8,8 @@ namespace nvtest::faults {
 // From now on, on this thread, the k-th such operation (counting from 1)
 // fails instead of running (a close still releases its descriptor).
 void Arm(int k);
-// Stops counting; answers whether the armed operation was reached.
+// Stops counting; answers whether the armed operation was reached (again on
+// a second call, until the next Arm).
 bool Disarm();
 // The name of the operation that failed in the last armed run.
 const char* FailedOperation();
