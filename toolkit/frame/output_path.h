@@ -20,15 +20,12 @@ struct ResolvedPath {
 // folder at the time of the call, repeated "/" collapse, "." and ".." are
 // removed by name (".." at the root stays there). No link is followed and
 // nothing needs to exist. Refused when the path ends in "/" or no file name
-// is left.
+// is left. Used as it is by outputs that replace a file and are guarded by
+// file identity instead (JPEG export, the print source).
 std::optional<ResolvedPath> ResolveFullPath(std::string_view path);
 
 // ResolveFullPath for an output: also refused when the file name holds ":"
 // (a stream name on the original platform).
 std::optional<ResolvedPath> ResolveOutputPath(std::string_view path);
-
-// The same resolution without the ":" rule, for outputs that replace a file
-// and are guarded by file identity instead (JPEG export).
-std::optional<ResolvedPath> ResolveFullPath(std::string_view path);
 
 }  // namespace nv
