@@ -182,6 +182,11 @@ TEST_F(JpegExport, TargetThatIsTheSourceUnderAnotherNameIsRefused) {
   const std::string hardlink_path = folder_.File("hard.jpg");
   ASSERT_EQ(symlink(pdf_.c_str(), symlink_path.c_str()), 0);
   ASSERT_EQ(link(pdf_.c_str(), hardlink_path.c_str()), 0);
+  // "elsewhere/.." leads the system into real/, but the name resolved for
+  // the output leads back to the source beside it.
+  const std::string deeper = folder_.File("real/deeper");
+  std::filesystem::create_directories(deeper);
+  ASSERT_EQ(symlink(deeper.c_str(), folder_.File("elsewhere").c_str()), 0);
   const nvtest::CurrentFolderScope here(folder_.path());
   struct Case {
     const char* name;
@@ -193,6 +198,8 @@ TEST_F(JpegExport, TargetThatIsTheSourceUnderAnotherNameIsRefused) {
       {"a path through . and ..", "./sub/../in.pdf"},
       {"a symbolic link", symlink_path},
       {"a hard link", hardlink_path},
+      {"a name through a linked folder and ..", "elsewhere/../in.pdf"},
+      {"a name the system cannot look up", "in.pdf/."},
   };
   std::filesystem::create_directory(folder_.path() / "sub");
   for (const Case& row : cases) {

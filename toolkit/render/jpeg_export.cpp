@@ -30,6 +30,15 @@ bool SameFile(const std::string& first, const std::string& second) {
          a.st_ino == b.st_ino;
 }
 
+// The target as the system finds it and as the output will be written: the
+// write goes to the lexically resolved name, which differs from the system's
+// lookup when ".." follows a linked folder.
+bool TargetIsSource(const std::string& pdf_path, const std::string& jpg_path) {
+  if (SameFile(pdf_path, jpg_path)) return true;
+  const auto target = ResolveFullPath(jpg_path);
+  return target && SameFile(pdf_path, target->full);
+}
+
 bool EndsInSeparator(const std::string& path) {
   return !path.empty() && (path.back() == '/' || path.back() == '\\');
 }
@@ -70,7 +79,7 @@ ResultCode JpegExportCore(std::string_view pdf_path, int32_t page, std::string_v
   const auto pdf = Utf8PathArgument(pdf_path);
   const auto jpg = Utf8PathArgument(jpg_path);
   if (!pdf || !jpg) return kBadArgument;
-  if (SameFile(*pdf, *jpg)) return kBadArgument;
+  if (TargetIsSource(*pdf, *jpg)) return kBadArgument;
 
   RenderedPage rendered;
   const ResultCode render = RenderPageToBitmap(*pdf, page, width, rendered);
