@@ -86,6 +86,11 @@ TEST_F(ImageJobs, AnyFailedAddClosesTheJob) {
   nvtest::WriteBytes(folder_.File("short.bin"), "abc");
   nvtest::WriteBytes(folder_.File("image.png"), nvtest::PngFile(nvtest::PatternPicture(4, 4, false)));
   nvtest::WriteBytes(folder_.File("image.gif"), nvtest::GifFile());
+  // Strip data overwritten, so the LZW decoding of the frame fails.
+  std::string damaged_tiff =
+      nvtest::TiffFile({nvtest::PatternPicture(64, 64, false)}, false, folder_.File("scratch.tif"));
+  std::fill_n(damaged_tiff.begin() + 8, 2000, '\xFF');
+  nvtest::WriteBytes(folder_.File("damaged.tif"), damaged_tiff);
   const struct {
     const char* name;
     std::string path;
@@ -98,6 +103,7 @@ TEST_F(ImageJobs, AnyFailedAddClosesTheJob) {
       {"bar in path", "a|b.png", true, -1},
       {"GIF", folder_.File("image.gif"), false, -3},
       {"PNG taken as JPEG", folder_.File("image.png"), true, -3},
+      {"TIFF whose strip does not decode", folder_.File("damaged.tif"), false, -3},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
