@@ -91,6 +91,8 @@ TEST_F(ImageJobs, AnyFailedAddClosesTheJob) {
       nvtest::TiffFile({nvtest::PatternPicture(64, 64, false)}, false, folder_.File("scratch.tif"));
   std::fill_n(damaged_tiff.begin() + 8, 2000, '\xFF');
   nvtest::WriteBytes(folder_.File("damaged.tif"), damaged_tiff);
+  const std::string bmp = nvtest::BmpFile(nvtest::PatternPicture(16, 16, false), 24);
+  nvtest::WriteBytes(folder_.File("short.bmp"), bmp.substr(0, bmp.size() / 2));
   const struct {
     const char* name;
     std::string path;
@@ -104,6 +106,7 @@ TEST_F(ImageJobs, AnyFailedAddClosesTheJob) {
       {"GIF", folder_.File("image.gif"), false, -3},
       {"PNG taken as JPEG", folder_.File("image.png"), true, -3},
       {"TIFF whose strip does not decode", folder_.File("damaged.tif"), false, -3},
+      {"BMP cut short", folder_.File("short.bmp"), false, -3},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
