@@ -193,13 +193,21 @@ TEST_F(ImageJobs, PageLimit) {
 TEST_F(ImageJobs, OversizedFramesReachTheLimit) {
   const struct {
     const char* name;
-    int width, height;
-  } rows[] = {{"65536 x 1", 65536, 1}, {"6000 x 6000", 6000, 6000}, {"1 x 65536", 1, 65536}};
+    std::string header;
+  } rows[] = {
+      {"BMP 65536 x 1", nvtest::BmpHeaderOnly(65536, 1)},
+      {"BMP 6000 x 6000", nvtest::BmpHeaderOnly(6000, 6000)},
+      {"BMP 1 x 65536", nvtest::BmpHeaderOnly(1, 65536)},
+      {"PNG 65536 x 1", nvtest::PngHeaderOnly(65536, 1)},
+      {"PNG 6000 x 6000", nvtest::PngHeaderOnly(6000, 6000)},
+      {"PNG 1000001 x 1", nvtest::PngHeaderOnly(1000001, 1)},
+      {"PNG 1 x 2000000000", nvtest::PngHeaderOnly(1, 2000000000)},
+  };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    nvtest::WriteBytes(folder_.File("big.bmp"), nvtest::BmpHeaderOnly(row.width, row.height));
+    nvtest::WriteBytes(folder_.File("big.img"), row.header);
     const int32_t id = Begin();
-    EXPECT_EQ(NV_AddImageFile(id, folder_.File("big.bmp").c_str()), -7);
+    EXPECT_EQ(NV_AddImageFile(id, folder_.File("big.img").c_str()), -7);
     EXPECT_EQ(NV_AbortImagePDF(id), 0);
   }
 }
