@@ -86,6 +86,13 @@ TEST_F(ImageJobs, AnyFailedAddClosesTheJob) {
   nvtest::WriteBytes(folder_.File("short.bin"), "abc");
   nvtest::WriteBytes(folder_.File("image.png"), nvtest::PngFile(nvtest::PatternPicture(4, 4, false)));
   nvtest::WriteBytes(folder_.File("image.gif"), nvtest::GifFile());
+  // Strip data overwritten, so the LZW decoding of the frame fails.
+  std::string damaged_tiff =
+      nvtest::TiffFile({nvtest::PatternPicture(64, 64, false)}, false, folder_.File("scratch.tif"));
+  std::fill_n(damaged_tiff.begin() + 8, 2000, '\xFF');
+  nvtest::WriteBytes(folder_.File("damaged.tif"), damaged_tiff);
+  const std::string bmp = nvtest::BmpFile(nvtest::PatternPicture(16, 16, false), 24);
+  nvtest::WriteBytes(folder_.File("short.bmp"), bmp.substr(0, bmp.size() / 2));
   const struct {
     const char* name;
     std::string path;
@@ -98,6 +105,8 @@ TEST_F(ImageJobs, AnyFailedAddClosesTheJob) {
       {"bar in path", "a|b.png", true, -1},
       {"GIF", folder_.File("image.gif"), false, -3},
       {"PNG taken as JPEG", folder_.File("image.png"), true, -3},
+      {"TIFF whose strip does not decode", folder_.File("damaged.tif"), false, -3},
+      {"BMP cut short", folder_.File("short.bmp"), false, -3},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -184,13 +193,21 @@ TEST_F(ImageJobs, PageLimit) {
 TEST_F(ImageJobs, OversizedFramesReachTheLimit) {
   const struct {
     const char* name;
-    int width, height;
-  } rows[] = {{"65536 x 1", 65536, 1}, {"6000 x 6000", 6000, 6000}, {"1 x 65536", 1, 65536}};
+    std::string header;
+  } rows[] = {
+      {"BMP 65536 x 1", nvtest::BmpHeaderOnly(65536, 1)},
+      {"BMP 6000 x 6000", nvtest::BmpHeaderOnly(6000, 6000)},
+      {"BMP 1 x 65536", nvtest::BmpHeaderOnly(1, 65536)},
+      {"PNG 65536 x 1", nvtest::PngHeaderOnly(65536, 1)},
+      {"PNG 6000 x 6000", nvtest::PngHeaderOnly(6000, 6000)},
+      {"PNG 1000001 x 1", nvtest::PngHeaderOnly(1000001, 1)},
+      {"PNG 1 x 2000000000", nvtest::PngHeaderOnly(1, 2000000000)},
+  };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    nvtest::WriteBytes(folder_.File("big.bmp"), nvtest::BmpHeaderOnly(row.width, row.height));
+    nvtest::WriteBytes(folder_.File("big.img"), row.header);
     const int32_t id = Begin();
-    EXPECT_EQ(NV_AddImageFile(id, folder_.File("big.bmp").c_str()), -7);
+    EXPECT_EQ(NV_AddImageFile(id, folder_.File("big.img").c_str()), -7);
     EXPECT_EQ(NV_AbortImagePDF(id), 0);
   }
 }

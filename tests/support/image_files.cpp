@@ -3,6 +3,7 @@
 #include <png.h>
 #include <tiffio.h>
 #include <turbojpeg.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -345,6 +346,17 @@ std::string YCbCrTiffFile(const std::vector<YCbCrTiffPage>& pages, bool loop_to_
     PutLe32(out, 0);
   }
   if (loop_to_first) PatchLe32(out, link_at, first_directory);
+  return out;
+}
+
+std::string PngHeaderOnly(uint32_t width, uint32_t height) {
+  std::string out = PngFile(Picture{1, 1, {Rgba{}}});
+  for (int i = 0; i < 4; ++i) {
+    out[16 + i] = static_cast<char>(width >> (24 - 8 * i));
+    out[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+  }
+  const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(out.data() + 12), 17);
+  for (int i = 0; i < 4; ++i) out[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
   return out;
 }
 

@@ -47,6 +47,8 @@ std::string PngFile(const Picture& picture, const PngOptions& options = {});
 std::string BmpFile(const Picture& picture, int bits_per_pixel);
 // A BMP header announcing a size, without pixel data.
 std::string BmpHeaderOnly(int width, int height);
+// A PNG whose header announces a size; its data are those of a 1 x 1 image.
+std::string PngHeaderOnly(uint32_t width, uint32_t height);
 
 // A TIFF with one directory per picture, RGB or RGBA (unassociated alpha)
 // strips written by libtiff; empty on failure.

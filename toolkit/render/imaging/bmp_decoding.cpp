@@ -31,6 +31,27 @@ struct StbFree {
   void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
 
+// stb_image reads zeros past the end of a file without saying so; these
+// callbacks note when it asked for bytes the file did not have, so a BMP
+// cut short is refused instead of becoming a page with missing rows.
+struct CheckedFile {
+  FILE* file;
+  bool ran_out = false;
+};
+
+int ReadChecked(void* user, char* data, int size) {
+  auto* checked = static_cast<CheckedFile*>(user);
+  const size_t got = std::fread(data, 1, static_cast<size_t>(size), checked->file);
+  if (got == 0 && size > 0) checked->ran_out = true;
+  return static_cast<int>(got);
+}
+void SkipChecked(void* user, int count) {
+  std::fseek(static_cast<CheckedFile*>(user)->file, count, SEEK_CUR);
+}
+int AtEndChecked(void* user) { return std::feof(static_cast<CheckedFile*>(user)->file); }
+
+constexpr stbi_io_callbacks kCheckedCallbacks = {ReadChecked, SkipChecked, AtEndChecked};
+
 class BmpFrame : public WholeFrameSource {
  public:
   BmpFrame(std::string path, uint32_t width, uint32_t height)
@@ -41,9 +62,10 @@ class BmpFrame : public WholeFrameSource {
     const ScopedFile file(std::fopen(path_.c_str(), "rbe"));
     if (!file) return false;
     int width = 0, height = 0, channels = 0;
+    CheckedFile checked{file.get()};
     const std::unique_ptr<stbi_uc, StbFree> rgba(
-        stbi_load_from_file(file.get(), &width, &height, &channels, 4));
-    if (!rgba || static_cast<uint32_t>(width) != this->width() ||
+        stbi_load_from_callbacks(&kCheckedCallbacks, &checked, &width, &height, &channels, 4));
+    if (!rgba || checked.ran_out || static_cast<uint32_t>(width) != this->width() ||
         static_cast<uint32_t>(height) != this->height()) {
       return false;
     }

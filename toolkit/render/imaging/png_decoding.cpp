@@ -18,8 +18,13 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 
 // Each libpng call that may fail is made here, in leaf functions whose
 // locals need no destructors, so the longjmp skips no C++ clean-up.
+// The size is only read here: libpng's own default limit of 1000000
+// pixels a side is lifted, and its row buffers are made only when the
+// pixels are read, so the caller sees the size of any frame and refuses an
+// oversized one itself.
 bool ReadHeaderGuarded(png_structp png, png_infop info, FILE* file) {
   if (setjmp(png_jmpbuf(png))) return false;
+  png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
   png_init_io(png, file);
   png_read_info(png, info);
   png_set_expand(png);
@@ -28,12 +33,13 @@ bool ReadHeaderGuarded(png_structp png, png_infop info, FILE* file) {
   png_set_bgr(png);
   png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
   png_set_interlace_handling(png);
-  png_read_update_info(png, info);
   return true;
 }
 
-bool ReadImageGuarded(png_structp png, png_bytepp rows) {
+bool ReadImageGuarded(png_structp png, png_infop info, png_bytepp rows, size_t row_bytes) {
   if (setjmp(png_jmpbuf(png))) return false;
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != row_bytes) return false;
   png_read_image(png, rows);
   return true;
 }
@@ -52,8 +58,7 @@ class PngReader {
   }
 
   bool ReadHeader() {
-    return file_ != nullptr && info_ != nullptr && ReadHeaderGuarded(png_, info_, file_) &&
-           png_get_rowbytes(png_, info_) == size_t{width()} * 4;
+    return file_ != nullptr && info_ != nullptr && ReadHeaderGuarded(png_, info_, file_);
   }
   uint32_t width() const { return png_get_image_width(png_, info_); }
   uint32_t height() const { return png_get_image_height(png_, info_); }
@@ -61,7 +66,7 @@ class PngReader {
   bool ReadImage(uint8_t* pixels) {
     std::vector<png_bytep> rows(height());
     for (uint32_t y = 0; y < height(); ++y) rows[y] = pixels + size_t{y} * width() * 4;
-    return ReadImageGuarded(png_, rows.data());
+    return ReadImageGuarded(png_, info_, rows.data(), size_t{width()} * 4);
   }
 
  private:

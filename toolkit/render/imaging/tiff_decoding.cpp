@@ -44,11 +44,13 @@ class TiffFrame : public WholeFrameSource {
 
  protected:
   // libtiff's pixels are R, G, B, A bytes in memory (ABGR words on a
-  // little-endian machine).
+  // little-endian machine). It stops at the first strip or tile that does
+  // not decode, so a damaged frame is refused instead of becoming a page
+  // with gaps.
   bool DecodeAll(uint8_t* pixels) override {
     if (!TIFFSetDirectory(tiff_, static_cast<tdir_t>(index_))) return false;
     if (!TIFFReadRGBAImageOriented(tiff_, width(), height(), reinterpret_cast<uint32_t*>(pixels),
-                                   ORIENTATION_TOPLEFT, 0)) {
+                                   ORIENTATION_TOPLEFT, 1)) {
       return false;
     }
     SwapRedBlue(pixels, size_t{width()} * height());
