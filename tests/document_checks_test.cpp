@@ -89,7 +89,8 @@ TEST(DocumentChecks, NonAsciiPathIsOpenedByItsUtf8Bytes) {
 TEST(DocumentChecks, LongestPathIsMeasuredNotRefused) {
   // 32767 bytes pass the length rule; the file does not exist, so the answer
   // is "not loadable" rather than "bad argument".
-  std::string path = "/tmp/";
+  TempFolder folder;
+  std::string path = folder.path().string() + "/";
   while (path.size() < 32767) path += path.size() % 200 == 0 ? '/' : 'a';
   EXPECT_EQ(NV_GetPageCount(path.c_str()), -2);
   path += 'a';
