@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "frame/call_frame.h"
@@ -53,17 +54,29 @@ JpegHeaderScan ScanJpegHeader(FILE* file, uint64_t file_size) {
   }
 }
 
+// The data are copied a chunk at a time. A page small enough is hashed on
+// another thread from the chunks as written, while the caller goes on; a
+// larger one is hashed here, chunk by chunk.
 ResultCode CopyJpegData(ImageJob& job, FILE* file, uint64_t size) {
   PageRecord record{job.bytes_written, size, kFnv1aOffsetBasis};
-  std::vector<uint8_t> chunk(kCopyChunk);
+  const bool hash_later = size <= PendingDigests::kMostHeldBytes;
+  std::vector<HeldChunk> written;
   for (uint64_t left = size; left > 0;) {
-    const auto part = std::span(chunk).first(std::min<uint64_t>(left, kCopyChunk));
+    const size_t part_size = static_cast<size_t>(std::min<uint64_t>(left, kCopyChunk));
+    HeldChunk chunk{std::make_unique_for_overwrite<uint8_t[]>(part_size), part_size};
+    const std::span<uint8_t> part(chunk.bytes.get(), part_size);
     if (!ReadExactly(file, part)) return jobs::kImageRefused;
-    if (!AppendBytes(job, part)) return jobs::kWriteFailed;
-    record.digest = Fnv1a(record.digest, part);
-    left -= part.size();
+    if (!AppendBytes(job, std::span<const uint8_t>(part))) return jobs::kWriteFailed;
+    if (hash_later) {
+      written.push_back(std::move(chunk));
+    } else {
+      record.digest = Fnv1a(record.digest, part);
+    }
+    left -= part_size;
   }
-  return EndImageStream(job, record) ? kOk : jobs::kWriteFailed;
+  if (!EndImageStream(job, record)) return jobs::kWriteFailed;
+  if (hash_later) job.pending_digests.Start(job.pages, job.pages.size() - 1, std::move(written), size);
+  return kOk;
 }
 
 bool ReadFirstBytes(const std::string& path, std::array<uint8_t, 4>& first) {
