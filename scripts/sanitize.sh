@@ -8,7 +8,7 @@ kinds=("$@")
 [[ ${#kinds[@]} -eq 0 ]] && kinds=(asan tsan)
 
 # Tests whose names say they run several threads at once.
-concurrent='Thread|Concurren|AtOnce|Parallel|Simultaneous|Stress|LongSession|NeverWaits|SessionHasEnded'
+concurrent='Thread|Concurren|AtOnce|Parallel|Simultaneous|Stress|LongSession|NeverWaits|SessionHasEnded|Digests'
 
 for kind in "${kinds[@]}"; do
   case "$kind" in
