@@ -53,6 +53,14 @@ TEST_F(ExtractPages, PagesComeInListOrderWithRepeats) {
   }
 }
 
+TEST_F(ExtractPages, NonAsciiNamesAreReadAndCreatedByTheirUtf8Bytes) {
+  const std::string source = "r\xC3\xA9sum\xC3\xA9 \xE6\x96\x87\xE4\xBB\xB6.pdf";
+  const std::string out = "\xCE\xB1\xCF\x80\xCF\x8C\xCF\x83\xCF\x80\xCE\xB1\xCF\x83\xCE\xBC\xCE\xB1.pdf";
+  WriteFile(folder_.File(source), nvtest::NumberedPdf(3));
+  ASSERT_EQ(Extract(source, "2", out), 0);
+  EXPECT_EQ(nvtest::PageTexts(folder_.File(out)), nvtest::NumberedTexts({2}));
+}
+
 TEST_F(ExtractPages, FailureCodes) {
   WriteFile(folder_.File("exists.pdf"), "someone's file");
   WriteFile(folder_.File("empty.pdf"), nvtest::PdfWithNoPages());
