@@ -32,11 +32,11 @@ void ExtractPages(const Context& context, Table& table) {
   const std::string name = "extract 1,3-5 of 500 pages";
   const double call = MedianMs(
       context.runs, [&] { NV_SavePDFPages(in.c_str(), "1,3-5", out.c_str()); }, Removing(out));
-  const std::string peer = "qpdf --empty --pages " + Quote(in) + " 1,3-5 -- " + Quote(out.string());
+  const std::string peer = "qpdf --empty --pages " + ShellQuote(in) + " 1,3-5 -- " + ShellQuote(out.string());
   const double qpdf = MedianCommandMs(context.runs, peer, Removing(out));
   table.Add(name, "NV_SavePDFPages (in process)", call, "qpdf --empty --pages", qpdf);
   const std::string ours =
-      Quote(context.cli) + " extract " + Quote(in) + " 1,3-5 " + Quote(out.string());
+      ShellQuote(context.cli) + " extract " + ShellQuote(in) + " 1,3-5 " + ShellQuote(out.string());
   table.Add(name, "nolvane extract (process)", MedianCommandMs(context.runs, ours, Removing(out)),
             "qpdf --empty --pages", qpdf);
 }
@@ -47,11 +47,11 @@ void SplitPages(const Context& context, Table& table) {
   const std::string name = "split 200 pages";
   const double call =
       MedianMs(context.runs, [&] { NV_SplitPDF(in.c_str(), out.c_str()); }, Removing(out));
-  const std::string peer = "mkdir " + Quote(out.string()) + " && qpdf --split-pages " + Quote(in) +
-                           " " + Quote((out / "page.pdf").string());
+  const std::string peer = "mkdir " + ShellQuote(out.string()) + " && qpdf --split-pages " + ShellQuote(in) +
+                           " " + ShellQuote((out / "page.pdf").string());
   const double qpdf = MedianCommandMs(context.runs, peer, Removing(out));
   table.Add(name, "NV_SplitPDF (in process)", call, "qpdf --split-pages", qpdf);
-  const std::string ours = Quote(context.cli) + " split " + Quote(in) + " " + Quote(out.string());
+  const std::string ours = ShellQuote(context.cli) + " split " + ShellQuote(in) + " " + ShellQuote(out.string());
   table.Add(name, "nolvane split (process)", MedianCommandMs(context.runs, ours, Removing(out)),
             "qpdf --split-pages", qpdf);
 }
@@ -62,7 +62,7 @@ void MergeFiles(const Context& context, Table& table) {
   for (int i = 0; i < 50; ++i) {
     inputs.push_back(MakeInput(context, "merge-" + std::to_string(i) + ".pdf", 10));
     list += (list.empty() ? "" : "|") + inputs.back();
-    quoted += " " + Quote(inputs.back());
+    quoted += " " + ShellQuote(inputs.back());
   }
   const fs::path out = context.work / "merge-out.pdf";
   const std::string name = "merge 50 x 10 pages";
@@ -70,11 +70,11 @@ void MergeFiles(const Context& context, Table& table) {
   const double call = MedianMs(
       context.runs, [&] { NV_MergePDFs(list.c_str(), out.c_str(), &failed_item); }, Removing(out));
   const double ours = MedianCommandMs(
-      context.runs, Quote(context.cli) + " merge " + Quote(out.string()) + quoted, Removing(out));
+      context.runs, ShellQuote(context.cli) + " merge " + ShellQuote(out.string()) + quoted, Removing(out));
   const double qpdf = MedianCommandMs(
-      context.runs, "qpdf --empty --pages" + quoted + " -- " + Quote(out.string()), Removing(out));
+      context.runs, "qpdf --empty --pages" + quoted + " -- " + ShellQuote(out.string()), Removing(out));
   const double pdfunite =
-      MedianCommandMs(context.runs, "pdfunite" + quoted + " " + Quote(out.string()), Removing(out));
+      MedianCommandMs(context.runs, "pdfunite" + quoted + " " + ShellQuote(out.string()), Removing(out));
   table.Add(name, "NV_MergePDFs (in process)", call, "qpdf --empty --pages", qpdf);
   table.Add(name, "nolvane merge (process)", ours, "qpdf --empty --pages", qpdf);
   table.Add(name, "nolvane merge (process)", ours, "pdfunite", pdfunite);

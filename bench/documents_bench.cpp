@@ -33,11 +33,11 @@ void PageCount(const Context& context, Table& table) {
     const double call = MedianMs(context.runs * 4, [&] { NV_GetPageCount(path.c_str()); });
     const double load = LoadOnlyMs(context, path);
     table.Add(name, "NV_GetPageCount (in process)", call, "load only, engine kept up", load);
-    const double ours = MedianCommandMs(context.runs, Quote(context.cli) + " pages " + Quote(path));
+    const double ours = MedianCommandMs(context.runs, ShellQuote(context.cli) + " pages " + ShellQuote(path));
     table.Add(name, "nolvane pages (process)", ours, "qpdf --show-npages",
-              MedianCommandMs(context.runs, "qpdf --show-npages " + Quote(path)));
+              MedianCommandMs(context.runs, "qpdf --show-npages " + ShellQuote(path)));
     table.Add(name, "nolvane pages (process)", ours, "pdfinfo",
-              MedianCommandMs(context.runs, "pdfinfo " + Quote(path)));
+              MedianCommandMs(context.runs, "pdfinfo " + ShellQuote(path)));
   }
 }
 

@@ -24,21 +24,12 @@ double MedianMs(int runs, const std::function<void()>& body, const std::function
 
 double MedianCommandMs(int runs, const std::string& command, const std::function<void()>& prepare) {
   bool failed = false;
-  const std::string quiet = command + " >/dev/null 2>&1";
   const double ms = MedianMs(
-      runs, [&] { failed |= std::system(quiet.c_str()) != 0; }, prepare);
+      runs, [&] { failed |= !nvtest::CommandSucceeds(command); }, prepare);
   return failed ? NAN : ms;
 }
 
-bool HaveCommand(const std::string& name) {
-  return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+bool HaveCommand(const std::string& name) { return nvtest::CommandSucceeds("command -v " + name); }
 
 void Table::Add(const std::string& workload, const std::string& ours, double ours_ms,
                 const std::string& peer, double peer_ms) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/shell_command.h"
+
 namespace bench {
 
 struct Context {
@@ -26,7 +28,7 @@ double MedianCommandMs(int runs, const std::string& command,
                        const std::function<void()>& prepare = {});
 
 bool HaveCommand(const std::string& name);
-std::string Quote(const std::string& text);
+using nvtest::ShellQuote;
 
 class Table {
  public:

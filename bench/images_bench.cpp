@@ -68,7 +68,7 @@ std::vector<std::string> WriteFiles(const Context& context, const std::string& s
 
 std::string Joined(const std::vector<std::string>& paths) {
   std::string text;
-  for (const auto& path : paths) text += " " + Quote(path);
+  for (const auto& path : paths) text += " " + ShellQuote(path);
   return text;
 }
 
@@ -93,10 +93,10 @@ void CompareWithImg2pdf(const Context& context, Table& table, const std::string&
                         const std::vector<std::string>& images) {
   const fs::path out = context.work / "images-out.pdf";
   const double call = InProcessJob(context, out, images);
-  const double cli = MedianCommandMs(context.runs, Quote(context.cli) + " images2pdf " + Quote(out.string()) + Joined(images),
+  const double cli = MedianCommandMs(context.runs, ShellQuote(context.cli) + " images2pdf " + ShellQuote(out.string()) + Joined(images),
                                      Removing(out));
   const double img2pdf = HaveCommand("img2pdf")
-                             ? MedianCommandMs(context.runs, "img2pdf -o " + Quote(out.string()) + Joined(images), Removing(out))
+                             ? MedianCommandMs(context.runs, "img2pdf -o " + ShellQuote(out.string()) + Joined(images), Removing(out))
                              : std::nan("");
   table.Add(name, "NV_*ImagePDF (in process)", call, "img2pdf", img2pdf);
   table.Add(name, "nolvane images2pdf (process)", cli, "img2pdf", img2pdf);
@@ -111,9 +111,9 @@ void JpegPhotos(const Context& context, Table& table) {
   const fs::path out = context.work / "images-out.pdf";
   const double call = InProcessJob(context, out, images);
   const fs::path copy = context.work / "cat-out";
-  const double cat = MedianCommandMs(context.runs, "cat" + Joined(images) + " > " + Quote(copy.string()), Removing(copy));
+  const double cat = MedianCommandMs(context.runs, "cat" + Joined(images) + " > " + ShellQuote(copy.string()), Removing(copy));
   const double cat_sync = MedianCommandMs(
-      context.runs, "cat" + Joined(images) + " > " + Quote(copy.string()) + " && sync " + Quote(copy.string()),
+      context.runs, "cat" + Joined(images) + " > " + ShellQuote(copy.string()) + " && sync " + ShellQuote(copy.string()),
       Removing(copy));
   table.Add(name, "NV_*ImagePDF (in process)", call, "cat (raw copy)", cat);
   table.Add(name, "NV_*ImagePDF (in process)", call, "cat + sync of the copy", cat_sync);

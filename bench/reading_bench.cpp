@@ -21,29 +21,18 @@ namespace {
 constexpr int kPages = 200;
 constexpr const char* kSourcePackage = "texlive-latex-base-doc";  // carries source2e.pdf
 
-std::optional<std::string> Output(const std::string& command) {
-  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return std::nullopt;
-  std::string out;
-  char chunk[4096];
-  for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
-  return pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
-}
-
-bool Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
-
 // source2e.pdf (LaTeX's documented sources, fonts embedded) from the
 // installed package, or from the package fetched into the scratch folder.
 std::optional<std::string> FindSource(const Context& context) {
-  if (const auto listing = Output(std::string("dpkg -L ") + kSourcePackage)) {
+  if (const auto listing = nvtest::CommandOutput(std::string("dpkg -L ") + kSourcePackage)) {
     std::istringstream lines(*listing);
     for (std::string line; std::getline(lines, line);) {
       if (line.ends_with("/source2e.pdf")) return line;
     }
   }
-  const std::string folder = Quote(context.work.string());
-  if (!Run("cd " + folder + " && apt-get download " + kSourcePackage + " && dpkg-deb -x " +
-           kSourcePackage + "_*.deb unpacked")) {
+  const std::string folder = ShellQuote(context.work.string());
+  if (!nvtest::CommandSucceeds("cd " + folder + " && apt-get download " + kSourcePackage +
+                               " && dpkg-deb -x " + kSourcePackage + "_*.deb unpacked")) {
     return std::nullopt;
   }
   for (const auto& entry : std::filesystem::recursive_directory_iterator(context.work / "unpacked")) {
@@ -57,8 +46,8 @@ std::optional<std::string> RealDocument(const Context& context) {
   const auto source = FindSource(context);
   if (!source) return std::nullopt;
   const std::string path = (context.work / "real-200.pdf").string();
-  if (!Run("qpdf --empty --pages " + Quote(*source) + " 1-" + std::to_string(kPages) + " -- " +
-           Quote(path))) {
+  if (!nvtest::CommandSucceeds("qpdf --empty --pages " + ShellQuote(*source) + " 1-" +
+                               std::to_string(kPages) + " -- " + ShellQuote(path))) {
     return std::nullopt;
   }
   return path;
@@ -125,7 +114,7 @@ void Reading(const Context& context, Table& table) {
                  kSourcePackage);
     return;
   }
-  const std::string quoted = Quote(*path);
+  const std::string quoted = ShellQuote(*path);
   const std::string name = "text of 200 real pages";
   const double ours = MedianMs(context.runs, [&] {
     for (int page = 1; page <= kPages; ++page) PageText(*path, page);
@@ -144,7 +133,7 @@ void Reading(const Context& context, Table& table) {
   const std::string term = LastPageOnlyTerm(*path);
   if (term.empty()) return;
   const std::string find_name = "find \"" + term + "\" (page 200 only)";
-  const std::string grep = "pdftotext " + quoted + " - | grep -q -i -F " + Quote(term);
+  const std::string grep = "pdftotext " + quoted + " - | grep -q -i -F " + ShellQuote(term);
   const double peer = MedianCommandMs(context.runs, grep);
   int32_t matches = 0;
   table.Add(find_name, "NV_FindPDFText", MedianMs(context.runs, [&] {
@@ -152,7 +141,7 @@ void Reading(const Context& context, Table& table) {
             }),
             "pdftotext | grep -i", peer);
   table.Add(find_name, "nolvane find (process)",
-            MedianCommandMs(context.runs, Quote(context.cli) + " find " + quoted + " " + Quote(term)),
+            MedianCommandMs(context.runs, ShellQuote(context.cli) + " find " + quoted + " " + ShellQuote(term)),
             "pdftotext | grep -i", peer);
 }
 

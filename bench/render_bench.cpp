@@ -135,14 +135,14 @@ void PageToJpeg(const Context& context, Table& table, const std::string& kind,
   table.Add(name, "NV_ExtractJPG (in process)", call, "floor + engine start + load, no file",
             FloorWithEngineStartMs(context, pdf));
 
-  const std::string out = Quote((context.work / (kind + "-peer")).string());
+  const std::string out = ShellQuote((context.work / (kind + "-peer")).string());
   const double process = MedianCommandMs(
-      context.runs, Quote(context.cli) + " render " + Quote(pdf) + " 1 " + Quote(jpg));
+      context.runs, ShellQuote(context.cli) + " render " + ShellQuote(pdf) + " 1 " + ShellQuote(jpg));
   table.Add(name, "nolvane render (process)", process, "pdftoppm -jpeg",
             MedianCommandMs(context.runs, "pdftoppm -jpeg -jpegopt quality=88 -scale-to-x 1400 "
-                                          "-scale-to-y -1 -f 1 -l 1 " + Quote(pdf) + " " + out));
+                                          "-scale-to-y -1 -f 1 -l 1 " + ShellQuote(pdf) + " " + out));
   table.Add(name, "nolvane render (process)", process, "mutool draw -F pnm | cjpeg",
-            MedianCommandMs(context.runs, "mutool draw -w 1400 -F pnm -o - " + Quote(pdf) +
+            MedianCommandMs(context.runs, "mutool draw -w 1400 -F pnm -o - " + ShellQuote(pdf) +
                                               " 1 | cjpeg -quality 88 > " + out + ".jpg"));
 }
 

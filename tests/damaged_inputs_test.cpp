@@ -4,6 +4,7 @@
 // many copies each source gives (default 9).
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "support/fixtures.h"
 #include "support/image_files.h"
 #include "support/pdf_builder.h"
+#include "support/shell_command.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -48,16 +50,10 @@ std::string RichPdf() {
 // tests use, when they are installed.
 std::vector<Source> RealDocuments() {
   std::vector<Source> found;
-  FILE* list = popen("dpkg -L texlive-fonts-recommended-doc auto-multiple-choice-doc-pdf "
-                     "2>/dev/null | grep -i '\\.pdf$' | head -3", "r");
-  if (list == nullptr) return found;
-  char line[4096];
-  while (std::fgets(line, sizeof line, list) != nullptr) {
-    std::string path(line);
-    path.erase(path.find_last_not_of("\r\n") + 1);
-    found.push_back({path, nvtest::ReadFile(path)});
-  }
-  pclose(list);
+  std::istringstream paths(nvtest::CommandOutput(
+      "dpkg -L texlive-fonts-recommended-doc auto-multiple-choice-doc-pdf 2>/dev/null | "
+      "grep -i '\\.pdf$' | head -3").value_or(""));
+  for (std::string path; std::getline(paths, path);) found.push_back({path, nvtest::ReadFile(path)});
   return found;
 }
 

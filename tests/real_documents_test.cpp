@@ -14,28 +14,16 @@
 #include <gtest/gtest.h>
 
 #include "nolvane.h"
+#include "support/shell_command.h"
 
 namespace {
+
+using nvtest::CommandOutput;
+using nvtest::ShellQuote;
 
 constexpr const char* kDocumentPackages = "texlive-fonts-recommended-doc auto-multiple-choice-doc-pdf";
 constexpr const char* kFieldNames[] = {"Title",    "Author",   "Subject",      "Keywords",
                                        "Creator",  "Producer", "CreationDate", "ModDate"};
-
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-// Standard output of a shell command; nothing when it fails.
-std::optional<std::string> Output(const std::string& command) {
-  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return std::nullopt;
-  std::string out;
-  char chunk[4096];
-  for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, n);
-  return pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -46,7 +34,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 std::vector<std::string> InstalledDocuments() {
   std::vector<std::string> documents;
-  const auto listing = Output(std::string("dpkg -L ") + kDocumentPackages);
+  const auto listing = CommandOutput(std::string("dpkg -L ") + kDocumentPackages);
   if (!listing) return documents;
   for (const std::string& line : Lines(*listing)) {
     if (line.size() > 4 && line.compare(line.size() - 4, 4, ".pdf") == 0) documents.push_back(line);
@@ -61,7 +49,7 @@ using LevelAndPage = std::pair<int, int>;
 // file itself.
 std::vector<LevelAndPage> MutoolOutline(const std::string& path, int page_count) {
   std::vector<LevelAndPage> entries;
-  for (const std::string& line : Lines(Output("mutool show " + Quote(path) + " outline").value_or(""))) {
+  for (const std::string& line : Lines(CommandOutput("mutool show " + ShellQuote(path) + " outline").value_or(""))) {
     const size_t tabs = line.find_first_not_of('\t', 1) - 1;
     const size_t link = line.rfind("\t#page=");
     if (link == std::string::npos) continue;
@@ -99,7 +87,7 @@ std::string SomeWord(const std::string& text) {
 }
 
 void CheckMetadata(const std::string& path) {
-  const std::string info = Output("pdfinfo -rawdates " + Quote(path)).value_or("");
+  const std::string info = CommandOutput("pdfinfo -rawdates " + ShellQuote(path)).value_or("");
   ASSERT_FALSE(info.empty());
   std::vector<char> buffer(1 << 16);
   for (const char* field : kFieldNames) {
@@ -157,7 +145,7 @@ TEST(RealDocuments, ReadingExportsAgreeWithIndependentReaders) {
     GTEST_SKIP() << "no real documents: install the Debian packages " << kDocumentPackages
                  << " (listed in scripts/packages/reading.txt)";
   }
-  if (!Output("command -v mutool") || !Output("command -v pdfinfo")) {
+  if (!CommandOutput("command -v mutool") || !CommandOutput("command -v pdfinfo")) {
     GTEST_SKIP() << "mutool (mupdf-tools) and pdfinfo (poppler-utils) are needed";
   }
   for (const std::string& path : documents) {

@@ -4,20 +4,17 @@
 
 #include <cstdlib>
 
+#include "support/shell_command.h"
 #include "support/temp_folder.h"
 
 namespace nvtest {
 
 CliRun RunCli(const std::vector<std::string>& args) {
   TempFolder capture;
-  std::string command = "'" NOLVANE_CLI "'";
-  for (const std::string& arg : args) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    command += " " + quoted + "'";
-  }
+  std::string command = ShellQuote(NOLVANE_CLI);
+  for (const std::string& arg : args) command += " " + ShellQuote(arg);
   const std::string out = capture.File("out"), err = capture.File("err");
-  command += " >'" + out + "' 2>'" + err + "'";
+  command += " >" + ShellQuote(out) + " 2>" + ShellQuote(err);
   const int raw = std::system(command.c_str());
   CliRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

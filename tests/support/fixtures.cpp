@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "support/pdf_builder.h"
+#include "support/shell_command.h"
 #include "support/temp_folder.h"
 
 namespace nvtest {
@@ -25,9 +26,10 @@ std::string PasswordProtectedPdf(const std::string& folder) {
   const std::string plain = folder + "/plain-for-password.pdf";
   const std::string locked = folder + "/locked-for-password.pdf";
   WriteFile(plain, NumberedPdf(2));
-  const std::string command = "qpdf --encrypt secret owner 256 -- '" + plain + "' '" + locked +
-                              "' >/dev/null 2>&1";
-  if (std::system(command.c_str()) != 0) return {};
+  if (!CommandSucceeds("qpdf --encrypt secret owner 256 -- " + ShellQuote(plain) + " " +
+                       ShellQuote(locked))) {
+    return {};
+  }
   std::remove(plain.c_str());
   return ReadFile(locked);
 }
