@@ -49,6 +49,8 @@ char32_t DecodeSequence(std::string_view bytes, size_t at, size_t length) {
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
 }  // namespace
 
 bool IsStrictUtf8(std::string_view bytes) {
@@ -78,22 +80,35 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-std::optional<std::string> Utf16ToUtf8(std::u16string_view text) {
+namespace {
+
+// The one walk over UTF-16 text; an unpaired surrogate either refuses the
+// whole text or becomes U+FFFD.
+std::optional<std::string> Utf16ToUtf8(std::u16string_view text, bool replace_unpaired) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i];
-    if (IsLowSurrogate(unit)) return std::nullopt;
-    if (!IsHighSurrogate(unit)) {
+    if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      const char16_t low = text[++i];
+      AppendUtf8(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (low - 0xDC00));
+    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+      if (!replace_unpaired) return std::nullopt;
+      AppendUtf8(out, kReplacementCharacter);
+    } else {
       AppendUtf8(out, unit);
-      continue;
     }
-    if (i + 1 == text.size() || !IsLowSurrogate(text[i + 1])) return std::nullopt;
-    const char16_t low = text[++i];
-    AppendUtf8(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (low - 0xDC00));
   }
   return out;
 }
+
+}  // namespace
+
+std::optional<std::string> Utf16ToUtf8(std::u16string_view text) {
+  return Utf16ToUtf8(text, false);
+}
+
+std::string Utf16ToUtf8Lenient(std::u16string_view text) { return *Utf16ToUtf8(text, true); }
 
 std::optional<std::u16string> Utf8ToUtf16(std::string_view bytes) {
   std::u16string out;

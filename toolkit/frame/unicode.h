@@ -16,6 +16,10 @@ bool IsStrictUtf8(std::string_view bytes);
 // UTF-16 to UTF-8; nothing when the text holds an unpaired surrogate.
 std::optional<std::string> Utf16ToUtf8(std::u16string_view text);
 
+// UTF-16 to UTF-8 for text that is listed even when damaged: an unpaired
+// surrogate becomes U+FFFD.
+std::string Utf16ToUtf8Lenient(std::u16string_view text);
+
 // UTF-8 to UTF-16; nothing when the bytes are not strict UTF-8.
 std::optional<std::u16string> Utf8ToUtf16(std::string_view bytes);
 

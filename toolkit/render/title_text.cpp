@@ -11,13 +11,9 @@
 namespace nv {
 namespace {
 
-constexpr char16_t kReplacementCharacter = 0xFFFD;
 constexpr char kDefaultCharacter = '?';
 constexpr const char* kAsciiCodeSet = "ANSI_X3.4-1968";  // the C locale's name for it
 constexpr size_t kIconvFailed = static_cast<size_t>(-1);
-
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // Length of the sequence a lead byte starts, for text known to be UTF-8.
 size_t Utf8SequenceLength(unsigned char lead) {
@@ -42,23 +38,6 @@ class ScopedLocale {
 };
 
 }  // namespace
-
-std::string Utf16ToUtf8Lenient(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char16_t unit = text[i];
-    if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      const char16_t low = text[++i];
-      AppendUtf8(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (low - 0xDC00));
-    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-      AppendUtf8(out, kReplacementCharacter);
-    } else {
-      AppendUtf8(out, unit);
-    }
-  }
-  return out;
-}
 
 std::string EnvironmentCodeSet() {
   const ScopedLocale locale;

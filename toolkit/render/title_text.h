@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace nv {
+#include "frame/unicode.h"
 
-// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
-std::string Utf16ToUtf8Lenient(std::u16string_view text);
+namespace nv {
 
 // The code set of the locale the environment names (LC_ALL, LC_CTYPE, LANG),
 // the counterpart of a system code page: what the process passed to
