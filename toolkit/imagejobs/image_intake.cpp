@@ -79,15 +79,31 @@ ResultCode CopyJpegData(ImageJob& job, FILE* file, uint64_t size) {
   return kOk;
 }
 
-bool ReadFirstBytes(const std::string& path, std::array<uint8_t, 4>& first) {
-  const ScopedFile file = OpenForReading(path);
-  return file && ReadExactly(file.get(), first);
+// One page from a JPEG file already open, read from its start.
+ResultCode AddJpegPageFrom(ImageJob& job, FILE* file) {
+  const uint64_t size = SizeEndingAtEndOfImage(file);
+  if (size < 4 || !SeekTo(file, 0)) return jobs::kImageRefused;
+  if (job.pages.size() >= JobPageLimit() || size > kImagePdfByteLimit - job.bytes_written) {
+    return jobs::kLimitReached;
+  }
+  const JpegHeaderScan scan = ScanJpegHeader(file, size);
+  if (scan.outcome != JpegHeaderScan::Outcome::kAccepted || !SeekTo(file, 0)) {
+    return jobs::kImageRefused;
+  }
+  const ImageInfo info{scan.frame.width, scan.frame.height, scan.frame.components};
+  if (!WritePageObjects(job, info, size, "/DCTDecode")) return jobs::kWriteFailed;
+  return CopyJpegData(job, file, size);
 }
 
+// The first bytes tell a JPEG, which is copied from the file opened here;
+// every other kind goes to the imaging module by name.
 ResultCode AddSniffedFile(ImageJob& job, const std::string& path) {
   std::array<uint8_t, 4> first{};
-  if (!ReadFirstBytes(path, first)) return jobs::kImageRefused;
-  if (first[0] == 0xFF && first[1] == 0xD8) return AddJpegPage(job, path);
+  {
+    const ScopedFile file = OpenForReading(path);
+    if (!file || !ReadExactly(file.get(), first)) return jobs::kImageRefused;
+    if (first[0] == 0xFF && first[1] == 0xD8) return AddJpegPageFrom(job, file.get());
+  }
   const uint64_t written_before = job.bytes_written;
   const ResultCode result = AddFramesThroughImaging(job, path);
   if (result == jobs::kImageRefused && job.bytes_written == written_before &&
@@ -102,18 +118,7 @@ ResultCode AddSniffedFile(ImageJob& job, const std::string& path) {
 ResultCode AddJpegPage(ImageJob& job, const std::string& path) {
   const ScopedFile file = OpenForReading(path);
   if (!file) return jobs::kImageRefused;
-  const uint64_t size = SizeEndingAtEndOfImage(file.get());
-  if (size < 4 || !SeekTo(file.get(), 0)) return jobs::kImageRefused;
-  if (job.pages.size() >= JobPageLimit() || size > kImagePdfByteLimit - job.bytes_written) {
-    return jobs::kLimitReached;
-  }
-  const JpegHeaderScan scan = ScanJpegHeader(file.get(), size);
-  if (scan.outcome != JpegHeaderScan::Outcome::kAccepted || !SeekTo(file.get(), 0)) {
-    return jobs::kImageRefused;
-  }
-  const ImageInfo info{scan.frame.width, scan.frame.height, scan.frame.components};
-  if (!WritePageObjects(job, info, size, "/DCTDecode")) return jobs::kWriteFailed;
-  return CopyJpegData(job, file.get(), size);
+  return AddJpegPageFrom(job, file.get());
 }
 
 ResultCode AddFramesThroughImaging(ImageJob& job, const std::string& path) {
