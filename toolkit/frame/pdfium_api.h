@@ -35,7 +35,6 @@ void FPDF_InitLibrary();
 void FPDF_DestroyLibrary();
 FPDF_DOCUMENT FPDF_LoadDocument(FPDF_STRING file_path, FPDF_BYTESTRING password);
 void FPDF_CloseDocument(FPDF_DOCUMENT document);
-unsigned long FPDF_GetLastError();
 int FPDF_GetPageCount(FPDF_DOCUMENT document);
 FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT document, int page_index);
 void FPDF_ClosePage(FPDF_PAGE page);
@@ -54,15 +53,12 @@ struct FPDF_FILEACCESS {
 FPDF_DOCUMENT FPDF_LoadCustomDocument(FPDF_FILEACCESS* pFileAccess, FPDF_BYTESTRING password);
 
 constexpr int FPDF_ANNOT = 0x01;
-constexpr int FPDF_LCD_TEXT = 0x02;
-constexpr int FPDF_REVERSE_BYTE_ORDER = 0x10;
 constexpr int FPDF_PRINTING = 0x800;
 constexpr int FPDF_RENDER_LIMITEDIMAGECACHE = 0x200;
 
 constexpr int FPDFBitmap_Gray = 1;
 constexpr int FPDFBitmap_BGR = 2;
 constexpr int FPDFBitmap_BGRx = 3;
-constexpr int FPDFBitmap_BGRA = 4;
 
 FPDF_BITMAP FPDFBitmap_CreateEx(int width, int height, int format, void* first_scan, int stride);
 FPDF_BOOL FPDFBitmap_FillRect(FPDF_BITMAP bitmap, int left, int top, int width, int height,
@@ -84,10 +80,8 @@ struct IFSDK_PAUSE {
   FPDF_BOOL (*NeedToPauseNow)(IFSDK_PAUSE* pThis);
   void* user;
 };
-constexpr int FPDF_RENDER_READY = 0;
 constexpr int FPDF_RENDER_TOBECONTINUED = 1;
 constexpr int FPDF_RENDER_DONE = 2;
-constexpr int FPDF_RENDER_FAILED = 3;
 int FPDF_RenderPageBitmap_Start(FPDF_BITMAP bitmap, FPDF_PAGE page, int start_x, int start_y,
                                 int size_x, int size_y, int rotate, int flags,
                                 IFSDK_PAUSE* pause);
@@ -108,12 +102,7 @@ FPDF_BOOL FPDFText_FindNext(FPDF_SCHHANDLE handle);
 void FPDFText_FindClose(FPDF_SCHHANDLE handle);
 
 // fpdf_doc.h
-constexpr unsigned long PDFACTION_UNSUPPORTED = 0;
 constexpr unsigned long PDFACTION_GOTO = 1;
-constexpr unsigned long PDFACTION_REMOTEGOTO = 2;
-constexpr unsigned long PDFACTION_URI = 3;
-constexpr unsigned long PDFACTION_LAUNCH = 4;
-constexpr unsigned long PDFACTION_EMBEDDEDGOTO = 5;
 unsigned long FPDF_GetMetaText(FPDF_DOCUMENT document, FPDF_BYTESTRING tag, void* buffer,
                                unsigned long buflen);
 FPDF_BOOKMARK FPDFBookmark_GetFirstChild(FPDF_DOCUMENT document, FPDF_BOOKMARK bookmark);
