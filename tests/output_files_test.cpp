@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -15,9 +16,11 @@
 #include "frame/engine_session.h"
 #include "frame/guid.h"
 #include "frame/test_hooks.h"
+#include "nolvane.h"
 #include "support/disk_faults.h"
 #include "support/fixtures.h"
 #include "support/pdf_builder.h"
+#include "support/temp_folder.h"
 #include "support/watched_folder.h"
 
 namespace nv {
@@ -252,10 +255,51 @@ TEST(OutputFiles, FolderIsRemovedWithItsFilesUnlessCommitted) {
 TEST(OutputFiles, FolderInAMissingParentIsNotMade) {
   WatchedFolder folder;
   const auto target = ResolveOutputPath(folder.File("missing/pages"));
-  folder.Call("missing/pages", [&] {
+  ASSERT_TRUE(target);
+  const ResultCode created = folder.Call("missing/pages", [&] {
     TempSiblingFolder pages;
     return pages.Create(*target);
   });
+  EXPECT_EQ(created, kOutputFailed);
+}
+
+// A relative output path in a current folder that was removed is a valid
+// argument whose output cannot be made: each writing export answers its own
+// "output cannot be created" code, not -1.
+TEST(OutputFiles, RelativeOutputInARemovedCurrentFolderFailsAsOutput) {
+  nvtest::TempFolder folder;
+  const std::string pdf = folder.File("in.pdf");
+  WriteFile(pdf, nvtest::NumberedPdf(2));
+  const std::string list = pdf + "|" + pdf;
+  struct Row {
+    const char* name;
+    int32_t expected;
+    std::function<int32_t()> call;
+  };
+  const Row rows[] = {
+      {"extract", -5, [&] { return NV_SavePDFPages(pdf.c_str(), "1", "out.pdf"); }},
+      {"split", -5, [&] { return NV_SplitPDF(pdf.c_str(), "pages"); }},
+      {"merge", -5,
+       [&] {
+         int32_t failed_item = 0;
+         return NV_MergePDFs(list.c_str(), "out.pdf", &failed_item);
+       }},
+      {"rotate page", -5, [&] { return NV_RotatePDFPage(pdf.c_str(), 1, 90, "out.pdf"); }},
+      {"rotate all", -5, [&] { return NV_RotatePDFAllPages(pdf.c_str(), 90, "out.pdf"); }},
+      {"begin image job", -4,
+       [&] {
+         int32_t job = 0;
+         return NV_BeginImagePDF("out.pdf", &job);
+       }},
+  };
+  const fs::path gone = folder.path() / "gone";
+  fs::create_directory(gone);
+  nvtest::CurrentFolderScope inside(gone);
+  fs::remove(gone);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.call(), row.expected);
+  }
 }
 
 }  // namespace

@@ -25,4 +25,12 @@ TEST(PrintExport, WithoutThePrintModuleTheDialogFails) {
   EXPECT_EQ(NV_PrintPDF(pdf.c_str(), 12345), -3);
 }
 
+// A bad path is a bad argument whether or not printing is available.
+TEST(PrintExport, BadPathsAreRefusedBeforeTheModuleIsLookedFor) {
+  for (const char* path : {static_cast<const char*>(nullptr), "", "a|b.pdf", "\xff.pdf"}) {
+    SCOPED_TRACE(path == nullptr ? "null" : path);
+    EXPECT_EQ(NV_PrintPDF(path, 12345), -1);
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // close or rename fail, for k = 1, 2, ... until a run reaches no injection
 // point. Every failing run must answer the export's documented code, leave
 // no temporary entry, and leave what stood at the target untouched.
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -104,41 +105,72 @@ std::vector<SweepCase> Cases() {
   };
 }
 
-TEST(FaultSweep, EveryFailedFileOperationIsReportedAndCleanedUp) {
-  int tried = 0, held = 0;
+// How commits rename: with RENAME_NOREPLACE, or down the link and folder
+// fallback because renameat2 refuses the flag as a file system or a sandbox
+// does.
+struct RenameMode {
+  const char* tag;
+  const char* name;
+  int refusal;  // errno of every renameat2; 0 when it runs
+};
+
+constexpr RenameMode kRenameModes[] = {
+    {"NoReplace", "no-replace rename", 0},
+    {"FallbackEINVAL", "fallback, flag unsupported (EINVAL)", EINVAL},
+    {"FallbackEPERM", "fallback, call filtered (EPERM)", EPERM},
+    {"FallbackENOSYS", "fallback, call missing (ENOSYS)", ENOSYS},
+};
+
+// Sweeps one export: answers the number of injection points tried; each
+// failure is recorded through gtest.
+int SweepExport(const SweepCase& row, int rename_refusal) {
+  int points = 0;
+  for (int k = 1; k < 500; ++k) {
+    WatchedFolder folder;
+    WriteInputs(folder);
+    bool fired = false;
+    const int32_t result = folder.Call(row.target, [&] {
+      nvtest::faults::RefuseRenameNoReplace(rename_refusal);
+      nvtest::faults::Arm(k);
+      const int32_t answer = row.call(folder);
+      fired = nvtest::faults::Disarm();
+      nvtest::faults::RefuseRenameNoReplace(0);
+      return answer;
+    });
+    if (!fired) {
+      EXPECT_GE(result, 0) << "the run without an injected fault failed";
+      break;
+    }
+    ++points;
+    SCOPED_TRACE(std::string("failed operation ") + nvtest::faults::FailedOperation() + " #" +
+                 std::to_string(k));
+    if (result >= 0) {
+      row.check_output(folder);  // a failure the export may rightly ignore
+    } else {
+      EXPECT_TRUE(row.failure_codes.contains(result)) << "answered " << result;
+    }
+  }
+  return points;
+}
+
+void PrintTo(const RenameMode& mode, std::ostream* out) { *out << mode.name; }
+
+class FaultSweepByRenameMode : public ::testing::TestWithParam<RenameMode> {};
+
+TEST_P(FaultSweepByRenameMode, EveryFailedFileOperationIsReportedAndCleanedUp) {
+  int tried = 0;
   for (const SweepCase& row : Cases()) {
     SCOPED_TRACE(row.name);
-    int points = 0;
-    for (int k = 1; k < 500; ++k) {
-      WatchedFolder folder;
-      WriteInputs(folder);
-      bool fired = false;
-      const int32_t result = folder.Call(row.target, [&] {
-        nvtest::faults::Arm(k);
-        const int32_t answer = row.call(folder);
-        fired = nvtest::faults::Disarm();
-        return answer;
-      });
-      if (!fired) {
-        EXPECT_GE(result, 0) << "the run without an injected fault failed";
-        break;
-      }
-      ++points;
-      SCOPED_TRACE(std::string("failed operation ") + nvtest::faults::FailedOperation() + " #" +
-                   std::to_string(k));
-      if (result >= 0) {
-        row.check_output(folder);  // a failure the export may rightly ignore
-      } else {
-        EXPECT_TRUE(row.failure_codes.contains(result)) << "answered " << result;
-      }
-      held += !::testing::Test::HasFailure();
-    }
+    const int points = SweepExport(row, GetParam().refusal);
     tried += points;
     std::printf("fault sweep %-12s %3d injection points\n", row.name, points);
   }
-  std::printf("fault sweep: %d injection points tried, %d held\n", tried, held);
-  EXPECT_EQ(tried, held);
+  std::printf("fault sweep, %s: %d injection points tried%s\n", GetParam().name, tried,
+              HasFailure() ? ", some failed (see above)" : ", all held");
 }
+
+INSTANTIATE_TEST_SUITE_P(RenameModes, FaultSweepByRenameMode, ::testing::ValuesIn(kRenameModes),
+                         [](const auto& info) { return std::string(info.param.tag); });
 
 TEST(FaultSweep, ReplacedJpegSurvivesEveryFailedWrite) {
   int points = 0;

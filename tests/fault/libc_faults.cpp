@@ -14,6 +14,7 @@ thread_local bool armed = false;
 thread_local int remaining = 0;
 thread_local bool fired = false;
 thread_local const char* failed_operation = "";
+thread_local int refused_rename_error = 0;
 
 // True when this call is the one to fail.
 bool ShouldFail(const char* operation) {
@@ -46,10 +47,13 @@ bool Disarm() {
 
 const char* FailedOperation() { return failed_operation; }
 
+void RefuseRenameNoReplace(int error) { refused_rename_error = error; }
+
 }  // namespace nvtest::faults
 
 using nvtest::faults::ShouldFail;
 using nvtest::faults::Real;
+using nvtest::faults::refused_rename_error;
 
 extern "C" {
 
@@ -105,6 +109,10 @@ int rename(const char* from, const char* to) {
 
 int renameat2(int from_dir, const char* from, int to_dir, const char* to, unsigned int flags) {
   static auto* real = Real<decltype(::renameat2)>("renameat2");
+  if (refused_rename_error != 0) {
+    errno = refused_rename_error;
+    return -1;
+  }
   if (ShouldFail("renameat2")) return -1;
   return real(from_dir, from, to_dir, to, flags);
 }
@@ -113,6 +121,12 @@ int link(const char* from, const char* to) {
   static auto* real = Real<decltype(::link)>("link");
   if (ShouldFail("link")) return -1;
   return real(from, to);
+}
+
+int unlink(const char* path) {
+  static auto* real = Real<decltype(::unlink)>("unlink");
+  if (ShouldFail("unlink")) return -1;
+  return real(path);
 }
 
 }  // extern "C"

@@ -1,4 +1,4 @@
-// Makes the k-th file write, flush, sync, close or rename of the calling
+// Makes the k-th file write, flush, sync, close, rename, link or unlink of the calling
 // thread fail, by interposing those libc functions in the test binary. The
 // library's real failure paths run; nothing in the library is mocked.
 #pragma once
@@ -13,5 +13,11 @@ void Arm(int k);
 bool Disarm();
 // The name of the operation that failed in the last armed run.
 const char* FailedOperation();
+
+// From now on, on this thread, every renameat2 fails with `error` (0: runs
+// again), as on a file system or in a sandbox without RENAME_NOREPLACE. Such
+// a refusal is no injection point: it sends each commit down the fallback,
+// whose steps are then counted.
+void RefuseRenameNoReplace(int error);
 
 }  // namespace nvtest::faults

@@ -43,7 +43,7 @@ ResultCode SplitPdf(const char* pdf_path, const char* out_folder) {
   const auto folder_path = OutputPathArgument(out_folder);
   if (!source_path || !folder_path) return kBadArgument;
   const auto target = ResolveOutputPath(*folder_path);
-  if (!target) return kBadArgument;
+  if (!target) return CurrentFolderIsGone(*folder_path) ? kOutputFailed : kBadArgument;
   if (PathExists(target->full)) return kOutputExists;
 
   EngineSession session;

@@ -43,6 +43,13 @@ bool IsFolder(const std::string& path) {
   return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// How the kernel or a sandbox says that it cannot rename without replacing:
+// the file system lacks the flag (EINVAL), the call is filtered (EPERM, as
+// container sandboxes do) or missing (ENOSYS).
+bool NoReplaceUnsupported(int error) {
+  return error == EINVAL || error == EPERM || error == ENOSYS;
+}
+
 // For file systems without RENAME_NOREPLACE: a hard link is atomic and
 // refuses an existing name; a folder is committed by claiming the name with
 // an empty folder and renaming onto that.
@@ -51,7 +58,13 @@ CommitResult CommitWithoutNoReplace(const std::string& from, const std::string& 
     if (link(from.c_str(), to.c_str()) != 0) {
       return errno == EEXIST ? CommitResult::kTargetExists : CommitResult::kFailed;
     }
-    unlink(from.c_str());
+    // Done only when the temporary name is gone too; otherwise the new name
+    // is taken back, so a failed commit leaves neither a second name nor a
+    // target.
+    if (unlink(from.c_str()) != 0) {
+      unlink(to.c_str());
+      return CommitResult::kFailed;
+    }
     return CommitResult::kDone;
   }
   if (mkdir(to.c_str(), 0777) != 0) {
@@ -89,7 +102,7 @@ bool PathExists(const std::string& path) {
 
 ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output) {
   auto resolved = ResolveOutputPath(output_path);
-  if (!resolved) return kBadArgument;
+  if (!resolved) return CurrentFolderIsGone(output_path) ? kTempNotMade : kBadArgument;
   output.target = std::move(*resolved);
   if (PathExists(output.target.full)) return kOutputExists;
   return OpenTempSibling(output);
@@ -139,7 +152,7 @@ CommitResult CommitRename(const std::string& from, const std::string& to, NameSy
   CommitResult result = CommitResult::kDone;
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
     if (errno == EEXIST) return CommitResult::kTargetExists;
-    if (errno != EINVAL) return CommitResult::kFailed;
+    if (!NoReplaceUnsupported(errno)) return CommitResult::kFailed;
     result = CommitWithoutNoReplace(from, to);
   }
   if (result == CommitResult::kDone && name_sync == NameSync::kNow) SyncParentFolder(to);

@@ -39,7 +39,7 @@ std::optional<ResolvedPath> ResolveFullPath(std::string_view path) {
   // A trailing separator names a folder: there is no file-name part.
   if (path.empty() || path.back() == '/') return std::nullopt;
   std::string absolute;
-  if (path.empty() || path.front() != '/') {
+  if (path.front() != '/') {
     const auto folder = CurrentFolder();
     if (!folder) return std::nullopt;
     absolute = *folder + "/";
@@ -55,6 +55,10 @@ std::optional<ResolvedPath> ResolveFullPath(std::string_view path) {
     resolved.full += part;
   }
   return resolved;
+}
+
+bool CurrentFolderIsGone(std::string_view path) {
+  return !path.empty() && path.front() != '/' && !CurrentFolder();
 }
 
 std::optional<ResolvedPath> ResolveOutputPath(std::string_view path) {

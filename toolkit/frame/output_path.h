@@ -24,6 +24,12 @@ struct ResolvedPath {
 // file identity instead (JPEG export, the print source).
 std::optional<ResolvedPath> ResolveFullPath(std::string_view path);
 
+// True when the path is relative and the current folder it would be joined
+// to cannot be read (it was removed). Such a path is not a bad argument: its
+// output cannot be made, which the export reports as it reports any output
+// that cannot be created.
+bool CurrentFolderIsGone(std::string_view path);
+
 // ResolveFullPath for an output: also refused when the file name holds ":"
 // (a stream name on the original platform).
 std::optional<ResolvedPath> ResolveOutputPath(std::string_view path);

@@ -69,17 +69,19 @@ class ModuleJob final : public PrintDevice {
 };
 
 ResultCode PrintPdf(const char* pdf_path, intptr_t owner_window) {
+  // The argument checks that need no window system come before the module
+  // (and Qt) is loaded, so a missing module never hides a bad argument.
   if (owner_window == 0) return kBadArgument;
-  const NvPrintModule* module = LoadedPrintModule();
-  if (module == nullptr) return kDialogFailed;
-  ModuleJob job(*module, owner_window);
-  if (!job) return kBadArgument;
-
   const auto path = PathArgument(pdf_path);
   if (!path) return kBadArgument;
   const auto full_path = ResolveFullPath(*path);
   if (!full_path) return kBadArgument;
   const std::string document_name(full_path->FileName());
+
+  const NvPrintModule* module = LoadedPrintModule();
+  if (module == nullptr) return kDialogFailed;
+  ModuleJob job(*module, owner_window);  // refuses an owner that is no window
+  if (!job) return kBadArgument;
 
   const PrintSource source(full_path->full);
   if (!source) return kFileNotReadable;
