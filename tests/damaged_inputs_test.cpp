@@ -76,12 +76,17 @@ std::vector<Source> ImageSources(const std::string& scratch) {
   };
 }
 
+struct DamagedRun {
+  int inputs = 0;
+  int violations = 0;
+};
+
 template <class Check>
-int RunDamaged(const std::vector<Source>& sources, const Check& check) {
+DamagedRun RunDamaged(const std::vector<Source>& sources, const Check& check) {
   nvtest::TempFolder folder;
   const std::string out = folder.File("out");
   std::filesystem::create_directory(out);
-  int inputs = 0;
+  DamagedRun run;
   for (size_t i = 0; i < sources.size(); ++i) {
     const Source& other = sources[(i + 1) % sources.size()];
     for (const auto& copy : nvtest::DamagedCopies(sources[i].bytes, other.bytes,
@@ -89,22 +94,34 @@ int RunDamaged(const std::vector<Source>& sources, const Check& check) {
       SCOPED_TRACE(sources[i].name + ", " + copy.how);
       const std::string input = folder.File("input");
       nvtest::WriteFile(input, copy.bytes);
-      for (const std::string& violation : check(input, out)) ADD_FAILURE() << violation;
-      ++inputs;
+      for (const std::string& violation : check(input, out)) {
+        ADD_FAILURE() << violation;
+        ++run.violations;
+      }
+      ++run.inputs;
     }
   }
-  return inputs;
+  return run;
+}
+
+// The summary line says what happened, also when rules were broken.
+void PrintSummary(const DamagedRun& run, const char* kind, const char* callers) {
+  if (run.violations == 0) {
+    std::printf("damaged inputs: %d %s, every %s answered a code\n", run.inputs, kind, callers);
+  } else {
+    std::printf("damaged inputs: %d %s, %d broken rules (see the failures above)\n", run.inputs,
+                kind, run.violations);
+  }
 }
 
 TEST(DamagedInputs, EveryExportAnswersACodeForDamagedPdfs) {
-  const int inputs = RunDamaged(PdfSources(), nvtest::PdfContractViolations);
-  std::printf("damaged inputs: %d PDFs, every export answered a code\n", inputs);
+  PrintSummary(RunDamaged(PdfSources(), nvtest::PdfContractViolations), "PDFs", "export");
 }
 
 TEST(DamagedInputs, ImageJobsAnswerACodeForDamagedImages) {
   nvtest::TempFolder scratch;
-  const int inputs = RunDamaged(ImageSources(scratch.File("scratch.tif")), nvtest::ImageContractViolations);
-  std::printf("damaged inputs: %d images, every job answered a code\n", inputs);
+  PrintSummary(RunDamaged(ImageSources(scratch.File("scratch.tif")), nvtest::ImageContractViolations),
+               "images", "job");
 }
 
 }  // namespace

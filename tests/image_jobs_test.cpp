@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <condition_variable>
 #include <fstream>
 #include <thread>
@@ -52,8 +53,11 @@ class ImageJobs : public ::testing::Test {
   std::string jpeg_;
 };
 
-TEST_F(ImageJobs, IdsCountFromOneAndAFailedBeginUsesNone) {
+// Ids follow one another whatever ran before in this process, and a begin
+// that fails takes none.
+TEST_F(ImageJobs, AFailedBeginUsesNoId) {
   nvtest::WriteBytes(folder_.File("exists.pdf"), "x");
+  const int32_t first = Begin("one.pdf");
   int32_t id = 99;
   EXPECT_EQ(NV_BeginImagePDF(folder_.File("exists.pdf").c_str(), &id), -6);
   EXPECT_EQ(id, 0);
@@ -64,13 +68,29 @@ TEST_F(ImageJobs, IdsCountFromOneAndAFailedBeginUsesNone) {
   EXPECT_EQ(NV_BeginImagePDF("a|b.pdf", &id), -1);
   EXPECT_EQ(NV_BeginImagePDF(folder_.File("out.pdf").c_str(), nullptr), -1);
   EXPECT_EQ(NV_BeginImagePDF(folder_.File("missing/out.pdf").c_str(), &id), -4);
-  EXPECT_EQ(Temporaries(), std::set<std::string>{});
-  EXPECT_EQ(Begin("one.pdf"), 1);
-  EXPECT_EQ(Begin("two.pdf"), 2);
+  EXPECT_EQ(Temporaries().size(), 1u);
+  EXPECT_EQ(Begin("two.pdf"), first + 1);
   EXPECT_EQ(Temporaries().size(), 2u);
-  EXPECT_EQ(NV_AbortImagePDF(1), 0);
-  EXPECT_EQ(NV_AbortImagePDF(2), 0);
+  EXPECT_EQ(NV_AbortImagePDF(first), 0);
+  EXPECT_EQ(NV_AbortImagePDF(first + 1), 0);
   EXPECT_EQ(Temporaries(), std::set<std::string>{});
+}
+
+// The first id of a process is 1. Only a process that has begun no job can
+// show it: the threadsafe death-test style runs the check in a new run of
+// this program.
+TEST(ImageJobIds, FirstIdOfAProcessIsOne) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TempFolder folder;
+  const std::string out = folder.File("out.pdf");
+  EXPECT_EXIT(
+      {
+        int32_t id = 0;
+        const int32_t begun = NV_BeginImagePDF(out.c_str(), &id);
+        NV_AbortImagePDF(id);
+        std::exit(begun == 0 && id == 1 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ImageJobs, FinishWithoutPagesClosesTheJob) {
