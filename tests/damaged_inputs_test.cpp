@@ -13,6 +13,7 @@
 #include "support/damage.h"
 #include "support/export_contract.h"
 #include "support/fixtures.h"
+#include "support/bmp_files.h"
 #include "support/image_files.h"
 #include "support/pdf_builder.h"
 #include "support/shell_command.h"

@@ -6,6 +6,7 @@
 #include "imagejobs/png_stream_page.h"
 #include "nolvane.h"
 #include "render/imaging/decoder.h"
+#include "support/bmp_files.h"
 #include "support/image_files.h"
 #include "support/image_job_runner.h"
 #include "support/image_pdf_reader.h"

@@ -16,6 +16,7 @@
 #include "imagejobs/job_limits.h"
 #include "imagejobs/job_registry.h"
 #include "nolvane.h"
+#include "support/bmp_files.h"
 #include "support/image_files.h"
 #include "support/image_job_runner.h"
 #include "support/image_pdf_reader.h"

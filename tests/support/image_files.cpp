@@ -12,22 +12,11 @@
 #include <map>
 #include <stdexcept>
 
+#include "support/little_endian.h"
 #include "support/temp_folder.h"
 
 namespace nvtest {
 namespace {
-
-void PutLe16(std::string& out, uint32_t v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>((v >> 8) & 0xFF);
-}
-void PutLe32(std::string& out, uint32_t v) {
-  PutLe16(out, v & 0xFFFF);
-  PutLe16(out, v >> 16);
-}
-void PatchLe32(std::string& out, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
 
 uint8_t Composite(uint8_t c, uint8_t a) { return static_cast<uint8_t>((255 * 255 - (255 - c) * a + 127) / 255); }
 
@@ -189,63 +178,6 @@ std::string PngFile(const Picture& picture, const PngOptions& options) {
   const bool written = WritePngGuarded(png, info, rows);
   png_destroy_write_struct(&png, &info);
   if (!written) throw std::runtime_error("PNG not made");
-  return out;
-}
-
-std::string BmpFile(const Picture& picture, int bits_per_pixel) {
-  std::map<uint32_t, int> palette;
-  std::vector<Rgba> colours;
-  if (bits_per_pixel == 8) {
-    for (const Rgba& p : picture.pixels) {
-      if (palette.emplace(p.r | p.g << 8 | p.b << 16, static_cast<int>(colours.size())).second) {
-        colours.push_back(p);
-      }
-    }
-  }
-  const int row_size = (picture.width * bits_per_pixel / 8 + 3) / 4 * 4;
-  const uint32_t palette_size = bits_per_pixel == 8 ? 1024 : 0;
-  const uint32_t data_offset = 14 + 40 + palette_size;
-  std::string out = "BM";
-  PutLe32(out, data_offset + row_size * picture.height);
-  PutLe32(out, 0);
-  PutLe32(out, data_offset);
-  PutLe32(out, 40);
-  PutLe32(out, picture.width);
-  PutLe32(out, picture.height);  // positive: rows bottom to top
-  PutLe16(out, 1);
-  PutLe16(out, bits_per_pixel);
-  PutLe32(out, 0);  // BI_RGB
-  PutLe32(out, row_size * picture.height);
-  PutLe32(out, 2835), PutLe32(out, 2835);
-  PutLe32(out, bits_per_pixel == 8 ? 256 : 0), PutLe32(out, 0);
-  if (bits_per_pixel == 8) {
-    for (int i = 0; i < 256; ++i) {
-      const Rgba c = i < static_cast<int>(colours.size()) ? colours[i] : Rgba{};
-      out += static_cast<char>(c.b), out += static_cast<char>(c.g), out += static_cast<char>(c.r), out += '\0';
-    }
-  }
-  for (int y = picture.height - 1; y >= 0; --y) {
-    std::string row;
-    for (int x = 0; x < picture.width; ++x) {
-      const Rgba& p = picture.at(x, y);
-      if (bits_per_pixel == 8) {
-        row += static_cast<char>(palette.at(p.r | p.g << 8 | p.b << 16));
-        continue;
-      }
-      row += static_cast<char>(p.b), row += static_cast<char>(p.g), row += static_cast<char>(p.r);
-      if (bits_per_pixel == 32) row += static_cast<char>(p.a);
-    }
-    row.resize(row_size, '\0');
-    out += row;
-  }
-  return out;
-}
-
-std::string BmpHeaderOnly(int width, int height) {
-  Picture one{1, 1, {Rgba{}}};
-  std::string out = BmpFile(one, 24);
-  PatchLe32(out, 18, width);
-  PatchLe32(out, 22, height);
   return out;
 }
 

@@ -1,6 +1,6 @@
 // Image files built in code for the image-job tests and benchmarks: JPEGs
 // through TurboJPEG, PNGs through libpng, TIFFs through libtiff or byte by
-// byte, BMPs byte by byte. Pixels are straight-alpha RGBA unless said.
+// byte (BMPs: bmp_files.h). Pixels are straight-alpha RGBA unless said.
 #pragma once
 
 #include <cstdint>
@@ -43,10 +43,6 @@ struct PngOptions {
 // at most 256 colours.
 std::string PngFile(const Picture& picture, const PngOptions& options = {});
 
-// Bits per pixel 24 or 32 (with alpha), or 8 (palette; at most 256 colours).
-std::string BmpFile(const Picture& picture, int bits_per_pixel);
-// A BMP header announcing a size, without pixel data.
-std::string BmpHeaderOnly(int width, int height);
 // A PNG whose header announces a size; its data are those of a 1 x 1 image.
 std::string PngHeaderOnly(uint32_t width, uint32_t height);
 

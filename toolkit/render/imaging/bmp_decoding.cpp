@@ -1,22 +1,19 @@
-// BMP files through stb_image (1, 4, 8, 16, 24 and 32 bits per pixel), one
-// frame each, straight alpha.
+// BMP frames through the module's own reader, which reads every variant the
+// platform decoder reads (bmp_format.h) and serves the pixels by row range:
+// stored rows are read from the file as they are asked for; a run-length
+// coded stream is read whole (it is smaller than the frame), walked once to
+// check it and to find where each row starts, and each row is decoded from
+// there when it is asked for.
+#include <sys/types.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_BMP
-#define STBI_NO_HDR
-#define STBI_NO_LINEAR
-#define STBI_NO_FAILURE_STRINGS
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
-
-#include <cstring>
-
+#include "render/imaging/bmp_format.h"
+#include "render/imaging/bmp_rle.h"
+#include "render/imaging/bmp_rows.h"
 #include "render/imaging/decoder_backends.h"
 
 namespace nv::imaging {
@@ -27,56 +24,116 @@ struct FileCloser {
 };
 using ScopedFile = std::unique_ptr<FILE, FileCloser>;
 
-struct StbFree {
-  void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
-};
-
-// stb_image reads zeros past the end of a file without saying so; these
-// callbacks note when it asked for bytes the file did not have, so a BMP
-// cut short is refused instead of becoming a page with missing rows.
-struct CheckedFile {
-  FILE* file;
-  bool ran_out = false;
-};
-
-int ReadChecked(void* user, char* data, int size) {
-  auto* checked = static_cast<CheckedFile*>(user);
-  const size_t got = std::fread(data, 1, static_cast<size_t>(size), checked->file);
-  if (got == 0 && size > 0) checked->ran_out = true;
-  return static_cast<int>(got);
+std::optional<uint64_t> FileSize(FILE* file) {
+  if (fseeko(file, 0, SEEK_END) != 0) return std::nullopt;
+  const off_t size = ftello(file);
+  if (size < 0) return std::nullopt;
+  return static_cast<uint64_t>(size);
 }
-void SkipChecked(void* user, int count) {
-  std::fseek(static_cast<CheckedFile*>(user)->file, count, SEEK_CUR);
+
+bool ReadAt(FILE* file, uint64_t offset, std::span<uint8_t> bytes) {
+  return offset <= INT64_MAX && fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0 &&
+         std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
-int AtEndChecked(void* user) { return std::feof(static_cast<CheckedFile*>(user)->file); }
 
-constexpr stbi_io_callbacks kCheckedCallbacks = {ReadChecked, SkipChecked, AtEndChecked};
-
-class BmpFrame : public WholeFrameSource {
+// Row ranges and the one check of the pixel data before any row is given
+// out, so a damaged file is refused whole instead of becoming a page with
+// missing rows.
+class BmpFrame : public PixelSource {
  public:
-  BmpFrame(std::string path, uint32_t width, uint32_t height)
-      : WholeFrameSource(width, height, Alpha::kStraight), path_(std::move(path)) {}
+  BmpFrame(ScopedFile file, bmp::Layout layout)
+      : file_(std::move(file)), layout_(std::move(layout)) {}
+  uint32_t width() const final { return layout_.width; }
+  uint32_t height() const final { return layout_.height; }
+  Alpha alpha() const final { return Alpha::kStraight; }
+
+  bool ReadBgraRows(uint32_t first_row, uint32_t row_count, uint8_t* out, size_t stride) final {
+    if (first_row > height() || row_count > height() - first_row) return false;
+    if (!checked_) {
+      usable_ = CheckPixels();
+      checked_ = true;
+    }
+    return usable_ && ReadRows(first_row, row_count, out, stride);
+  }
 
  protected:
-  bool DecodeAll(uint8_t* pixels) override {
-    const ScopedFile file(std::fopen(path_.c_str(), "rbe"));
-    if (!file) return false;
-    int width = 0, height = 0, channels = 0;
-    CheckedFile checked{file.get()};
-    const std::unique_ptr<stbi_uc, StbFree> rgba(
-        stbi_load_from_callbacks(&kCheckedCallbacks, &checked, &width, &height, &channels, 4));
-    if (!rgba || checked.ran_out || static_cast<uint32_t>(width) != this->width() ||
-        static_cast<uint32_t>(height) != this->height()) {
+  virtual bool CheckPixels() = 0;
+  virtual bool ReadRows(uint32_t first_row, uint32_t row_count, uint8_t* out, size_t stride) = 0;
+
+  FILE* file() const { return file_.get(); }
+  const bmp::Layout& layout() const { return layout_; }
+  // The row in the file's order that holds picture row y (top to bottom).
+  uint32_t FileRow(uint32_t y) const { return layout_.top_down ? y : layout_.height - 1 - y; }
+
+ private:
+  ScopedFile file_;
+  bmp::Layout layout_;
+  bool checked_ = false, usable_ = false;
+};
+
+class StoredBmpFrame : public BmpFrame {
+ public:
+  using BmpFrame::BmpFrame;
+
+ protected:
+  bool CheckPixels() override {
+    uint64_t pixel_bytes = 0;
+    if (__builtin_mul_overflow(bmp::StoredRowBytes(layout()), uint64_t{layout().height},
+                               &pixel_bytes)) {
       return false;
     }
-    const size_t pixel_count = size_t{this->width()} * this->height();
-    std::memcpy(pixels, rgba.get(), pixel_count * 4);
-    SwapRedBlue(pixels, pixel_count);
+    const auto size = FileSize(file());
+    return size && *size >= layout().pixel_offset && *size - layout().pixel_offset >= pixel_bytes;
+  }
+
+  // The rows asked for lie together in the file, bottom row first unless
+  // the file is top-down.
+  bool ReadRows(uint32_t first_row, uint32_t row_count, uint8_t* out, size_t stride) override {
+    if (row_count == 0) return true;
+    const uint64_t row_bytes = bmp::StoredRowBytes(layout());
+    const uint32_t first_in_file = std::min(FileRow(first_row), FileRow(first_row + row_count - 1));
+    block_.resize(row_bytes * row_count);
+    if (!ReadAt(file(), layout().pixel_offset + first_in_file * row_bytes, block_)) return false;
+    for (uint32_t y = 0; y < row_count; ++y) {
+      const auto row = std::span(block_).subspan((FileRow(first_row + y) - first_in_file) * row_bytes,
+                                                 row_bytes);
+      if (!bmp::UnpackStoredRow(layout(), row, out + y * stride)) return false;
+    }
     return true;
   }
 
  private:
-  std::string path_;
+  std::vector<uint8_t> block_;
+};
+
+class RleBmpFrame : public BmpFrame {
+ public:
+  using BmpFrame::BmpFrame;
+
+ protected:
+  bool CheckPixels() override {
+    const auto size = FileSize(file());
+    if (!size || *size < layout().pixel_offset) return false;
+    stream_.resize(std::min(*size - layout().pixel_offset, bmp::RleStreamLimit(layout())));
+    if (!ReadAt(file(), layout().pixel_offset, stream_)) return false;
+    auto rows = bmp::IndexRleRows(stream_, layout());
+    if (!rows) return false;
+    rows_ = std::move(*rows);
+    return true;
+  }
+
+  bool ReadRows(uint32_t first_row, uint32_t row_count, uint8_t* out, size_t stride) override {
+    for (uint32_t y = 0; y < row_count; ++y) {
+      if (!bmp::DecodeRleRow(stream_, rows_[FileRow(first_row + y)], layout(), out + y * stride)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::vector<uint8_t> stream_;
+  std::vector<bmp::RleRowStart> rows_;
 };
 
 class BmpDecoder : public Decoder {
@@ -85,14 +142,19 @@ class BmpDecoder : public Decoder {
   Container container() const override { return Container::kBmp; }
   uint32_t frame_count() const override { return 1; }
 
+  // Only the headers are read here; the pixel data are checked when the
+  // first rows are asked for, after the caller has accepted the size.
   std::unique_ptr<PixelSource> Frame(uint32_t index) override {
-    const ScopedFile file(std::fopen(path_.c_str(), "rbe"));
-    int width = 0, height = 0, channels = 0;
-    if (index != 0 || !file || !stbi_info_from_file(file.get(), &width, &height, &channels) ||
-        width <= 0 || height <= 0) {
-      return nullptr;
-    }
-    return std::make_unique<BmpFrame>(path_, width, height);
+    ScopedFile file(std::fopen(path_.c_str(), "rbe"));
+    if (index != 0 || !file) return nullptr;
+    std::vector<uint8_t> start(bmp::kHeadersMaxBytes);
+    start.resize(std::fread(start.data(), 1, start.size(), file.get()));
+    auto layout = bmp::ParseLayout(start);
+    if (!layout) return nullptr;
+    const bool run_length =
+        layout->coding == bmp::PixelCoding::kRle8 || layout->coding == bmp::PixelCoding::kRle4;
+    if (run_length) return std::make_unique<RleBmpFrame>(std::move(file), std::move(*layout));
+    return std::make_unique<StoredBmpFrame>(std::move(file), std::move(*layout));
   }
 
  private:
