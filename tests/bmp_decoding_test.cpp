@@ -340,9 +340,9 @@ TEST(BmpDecoding, RefusesDamagedAndUnknownFiles) {
       {"width 2^31 - 1", nvtest::BmpHeaderOnly(INT32_MAX, 1), -7},
       {"top-down height -65536", nvtest::BmpHeaderOnly(1, -65536), -7},
   };
-  nvtest::TempFolder folder;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
+    nvtest::TempFolder folder;
     nvtest::WriteBytes(folder.File("in.bmp"), row.bmp);
     const auto run = nvtest::RunImageJob(folder.File("out.pdf"), {folder.File("in.bmp")});
     EXPECT_EQ(run.result, row.result);

@@ -95,6 +95,19 @@ TEST(DecodedPages, BmpDepths) {
   }
 }
 
+// A top-down 32-bit BI_RGB file (its fourth byte is unused, not alpha) and
+// a run-length coded one reach the PDF as the pixels they hold.
+TEST(DecodedPages, TopDownAndRunLengthBmpsBecomePages) {
+  nvtest::TempFolder folder;
+  const Picture picture = nvtest::PatternPicture(13, 11, true);
+  Picture opaque = picture;
+  for (auto& p : opaque.pixels) p.a = 255;
+  nvtest::WriteBytes(folder.File("top-down.bmp"), nvtest::BmpFile(picture, {.bits = 32, .top_down = true}));
+  nvtest::WriteBytes(folder.File("rle8.bmp"),
+                     nvtest::BmpFile(opaque, {.bits = 8, .coding = nvtest::BmpOptions::Coding::kRle}));
+  ExpectPages({folder.File("top-down.bmp"), folder.File("rle8.bmp")}, {opaque, opaque});
+}
+
 TEST(DecodedPages, MultiPageTiffsGiveOnePagePerFrame) {
   nvtest::TempFolder folder;
   const std::vector<Picture> opaque = {nvtest::PatternPicture(13, 11, false, 1),
