@@ -95,8 +95,8 @@ class StoredBmpFrame : public BmpFrame {
     block_.resize(row_bytes * row_count);
     if (!ReadAt(file(), layout().pixel_offset + first_in_file * row_bytes, block_)) return false;
     for (uint32_t y = 0; y < row_count; ++y) {
-      const auto row = std::span(block_).subspan((FileRow(first_row + y) - first_in_file) * row_bytes,
-                                                 row_bytes);
+      const uint64_t at = (FileRow(first_row + y) - first_in_file) * row_bytes;
+      const auto row = std::span(block_).subspan(at, row_bytes);
       if (!bmp::UnpackStoredRow(layout(), row, out + y * stride)) return false;
     }
     return true;

@@ -167,7 +167,8 @@ std::optional<Bitfields> MakeBitfields(const std::array<uint32_t, 4>& masks,
   return Bitfields{*red, *green, *blue, *alpha};
 }
 
-std::vector<Bgra> ParsePalette(std::span<const uint8_t> bytes, uint32_t count, uint32_t entry_size) {
+std::vector<Bgra> ParsePalette(std::span<const uint8_t> bytes, uint32_t count,
+                               uint32_t entry_size) {
   if (bytes.size() / entry_size < count) return {};
   std::vector<Bgra> palette(count);
   for (uint32_t i = 0; i < count; ++i) {

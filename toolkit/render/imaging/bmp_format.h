@@ -66,7 +66,8 @@ std::optional<Bitfields> MakeBitfields(const std::array<uint32_t, 4>& masks,
 
 // `count` entries of `entry_size` (3 for the core header, 4 otherwise)
 // bytes blue, green, red; empty when the bytes are too few.
-std::vector<Bgra> ParsePalette(std::span<const uint8_t> bytes, uint32_t count, uint32_t entry_size);
+std::vector<Bgra> ParsePalette(std::span<const uint8_t> bytes, uint32_t count,
+                               uint32_t entry_size);
 
 // The whole layout from the bytes at the start of the file (the headers and
 // palette need at most kHeadersMaxBytes). Empty for a variant the platform

@@ -9,9 +9,9 @@ enum class RleCode { kRun, kLiteral, kEndOfLine, kEndOfBitmap, kMove };
 
 struct RleOp {
   RleCode code = RleCode::kEndOfLine;
-  uint32_t count = 0;                // pixels of a run or literal
+  uint32_t count = 0;                  // pixels of a run or literal
   std::span<const uint8_t> indices{};  // a run's one byte, or the literal bytes
-  uint32_t dx = 0, dy = 0;           // a move
+  uint32_t dx = 0, dy = 0;             // a move
 };
 
 constexpr uint8_t kEscape = 0, kEndOfLine = 0, kEndOfBitmap = 1, kMove = 2;
@@ -22,7 +22,9 @@ std::optional<RleOp> ReadOp(std::span<const uint8_t> stream, size_t& offset, boo
   if (stream.size() - offset < 2) return std::nullopt;
   const uint8_t first = stream[offset], second = stream[offset + 1];
   offset += 2;
-  if (first != kEscape) return RleOp{.code = RleCode::kRun, .count = first, .indices = stream.subspan(offset - 1, 1)};
+  if (first != kEscape) {
+    return RleOp{.code = RleCode::kRun, .count = first, .indices = stream.subspan(offset - 1, 1)};
+  }
   if (second == kEndOfLine) return RleOp{.code = RleCode::kEndOfLine};
   if (second == kEndOfBitmap) return RleOp{.code = RleCode::kEndOfBitmap};
   if (second == kMove) {
@@ -34,7 +36,8 @@ std::optional<RleOp> ReadOp(std::span<const uint8_t> stream, size_t& offset, boo
   const size_t bytes = four_bit ? (second + 1u) / 2 : second;
   const size_t padded = (bytes + 1) & ~size_t{1};
   if (stream.size() - offset < padded) return std::nullopt;
-  const RleOp literal{.code = RleCode::kLiteral, .count = second, .indices = stream.subspan(offset, bytes)};
+  const RleOp literal{
+      .code = RleCode::kLiteral, .count = second, .indices = stream.subspan(offset, bytes)};
   offset += padded;
   return literal;
 }
