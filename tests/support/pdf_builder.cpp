@@ -22,6 +22,9 @@ std::string Num(double value) {
   return text;
 }
 
+// Far past every object a fixture writes, so no file holds it.
+constexpr int kMissingObject = 999999;
+
 std::string Ref(int object_number) {
   return std::to_string(object_number) + " 0 R";
 }
@@ -248,10 +251,11 @@ class DocumentWriter {
     const int root = table_.Reserve();
     std::vector<int> kids;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
-      kids.push_back(WritePageTreeEntry(pages_[i], page_numbers_[i], root));
+      const int entry = WritePageTreeEntry(pages_[i], page_numbers_[i], root);
+      kids.insert(kids.end(), pages_[i].listings, entry);
     }
     table_.Set(root, "<< /Type /Pages /Kids " + JoinRefs(kids) + " /Count " +
-                         std::to_string(pages_.size()) + " >>");
+                         std::to_string(kids.size()) + " >>");
     return root;
   }
 
@@ -280,7 +284,7 @@ class DocumentWriter {
       body += " /Rotate " + std::to_string(*page.rotate);
     }
     body += " /Resources " + Resources(page);
-    body += " /Contents " + Ref(ContentObject(page));
+    body += " /Contents " + ContentsEntry(page);
     if (!page.annotations.empty()) {
       body += " /Annots " + Annotations(page, number);
     }
@@ -310,6 +314,12 @@ class DocumentWriter {
             " /Height " + std::to_string(image.height) +
             " /ColorSpace /DeviceRGB /BitsPerComponent 8",
         image.rgb_pixels);
+  }
+
+  std::string ContentsEntry(const PageSpec& page) {
+    const std::string stream = Ref(ContentObject(page));
+    if (!page.contents_name_a_missing_object) return stream;
+    return "[" + stream + " " + Ref(kMissingObject) + "]";
   }
 
   // Identical pages share one content stream, which keeps documents with

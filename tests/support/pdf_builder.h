@@ -90,6 +90,13 @@ struct PageSpec {
   // When false the page tree entry is an integer object: it is counted in
   // /Count but readers cannot load it as a page.
   bool loadable = true;
+  // How many times the page tree's /Kids lists this one page object, each
+  // listing counted in /Count, so readers see that many pages sharing one
+  // dictionary.
+  int listings = 1;
+  // When true /Contents is an array of the content stream and a reference to
+  // an object the file does not hold, as damaged files have it.
+  bool contents_name_a_missing_object = false;
 };
 
 enum class DestView { kXyz, kFit };
