@@ -1,5 +1,7 @@
 // NV_RotatePDFPage and NV_RotatePDFAllPages: the turn is added to the
 // rotation PDFium reports, the source never changes.
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "frame/test_hooks.h"
@@ -8,6 +10,7 @@
 #include "support/fixtures.h"
 #include "support/pdf_builder.h"
 #include "support/pdf_pages.h"
+#include "support/shell_command.h"
 #include "support/watched_folder.h"
 
 namespace {
@@ -22,6 +25,20 @@ std::string RotatedPdf(std::initializer_list<std::optional<int>> rotations,
   nvtest::PdfBuilder builder;
   for (const auto& rotation : rotations) builder.AddPage({.rotate = rotation, .rotate_on = on});
   return builder.Bytes();
+}
+
+// The rotation of every page in quarter turns as poppler's pdfinfo reads it
+// ("Page    2 rot:   90" lines); empty when pdfinfo fails.
+std::vector<int> PdfinfoRotations(const std::string& path) {
+  const auto info = nvtest::CommandOutput("pdfinfo -f 1 -l 2147483647 " + nvtest::ShellQuote(path));
+  std::vector<int> rotations;
+  std::istringstream lines(info.value_or(""));
+  for (std::string line; std::getline(lines, line);) {
+    const size_t rot = line.find(" rot:");
+    if (!line.starts_with("Page ") || rot == std::string::npos) continue;
+    rotations.push_back(std::stoi(line.substr(rot + 5)) / 90);
+  }
+  return rotations;
 }
 
 class RotatePages : public ::testing::Test {
@@ -87,6 +104,45 @@ TEST_F(RotatePages, AllPagesTwiceBy180RestoresTheRotations) {
   EXPECT_EQ(PageRotations(folder_.File("once.pdf")), (std::vector<int>{2, 3, 0, 1}));
   ASSERT_EQ(RotateAll("once.pdf", 180, "twice.pdf"), 0);
   EXPECT_EQ(PageRotations(folder_.File("twice.pdf")), (std::vector<int>{0, 1, 2, 3}));
+}
+
+// /Kids may list one page object several times: every listing is a page
+// to readers, all sharing one dictionary, which must end at its own
+// rotation plus the turn however often it is listed.
+TEST_F(RotatePages, APageListedSeveralTimesIsTurnedOnce) {
+  struct Case {
+    const char* name;
+    std::vector<nvtest::PageSpec> pages;
+    std::optional<int32_t> page;  // none: every page
+    int32_t angle;
+    std::vector<int> rotations;  // of every page as readers list them
+  };
+  const Case cases[] = {
+      {"listed twice, every page", {{.rotate = 90, .listings = 2}}, std::nullopt, 90, {2, 2}},
+      {"listed four times, every page", {{.listings = 4}}, std::nullopt, 90, {1, 1, 1, 1}},
+      {"among single pages, every page",
+       {{.rotate = 270}, {.rotate = 90, .listings = 2}, {}, {.listings = 3}},
+       std::nullopt,
+       180,
+       {1, 3, 3, 2, 2, 2, 2}},
+      {"its first listing turned alone", {{.listings = 2}, {}}, 1, 90, {1, 1, 0}},
+      {"its last listing turned alone", {{.listings = 4}, {}}, 4, -90, {3, 3, 3, 3, 0}},
+      {"the page after it turned alone", {{.listings = 2}, {}}, 3, 90, {0, 0, 1}},
+  };
+  int n = 0;
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    nvtest::PdfBuilder builder;
+    for (const nvtest::PageSpec& page : row.pages) builder.AddPage(page);
+    const std::string source = "listed" + std::to_string(++n) + ".pdf";
+    const std::string out = "turned" + std::to_string(n) + ".pdf";
+    WriteFile(folder_.File(source), builder.Bytes());
+    const int32_t result = row.page ? RotateOne(source, *row.page, row.angle, out)
+                                    : RotateAll(source, row.angle, out);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(PageRotations(folder_.File(out)), row.rotations) << "as PDFium reads it";
+    EXPECT_EQ(PdfinfoRotations(folder_.File(out)), row.rotations) << "as poppler reads it";
+  }
 }
 
 TEST_F(RotatePages, FailureCodes) {

@@ -2,6 +2,8 @@
 // with one page or every page turned by a multiple of 90 degrees.
 #include "nolvane.h"
 
+#include <vector>
+
 #include "assembly/new_document.h"
 #include "frame/call_frame.h"
 #include "frame/engine_session.h"
@@ -26,15 +28,37 @@ int TurnedRotation(int rotation, int32_t angle) {
   return (rotation + angle / kQuarterTurn + kQuarterTurnsPerTurn) % kQuarterTurnsPerTurn;
 }
 
-// Turns one page of the loaded document; the page is closed again at once.
-ResultCode TurnPage(FPDF_DOCUMENT document, int index, int32_t angle) {
+// The present rotation of one page, 0 to 3; the page is closed again at once.
+ResultCode ReadRotation(FPDF_DOCUMENT document, int index, int& rotation) {
   const ScopedPage page(FPDF_LoadPage(document, index));
   if (!page) return kEngineRefused;
-  const int rotation = FPDFPage_GetRotation(page.get());
-  if (rotation < 0 || rotation >= kQuarterTurnsPerTurn) return kEngineRefused;
-  const int turned = TurnedRotation(rotation, angle);
-  FPDFPage_SetRotation(page.get(), turned);
-  return FPDFPage_GetRotation(page.get()) == turned ? kOk : kEngineRefused;
+  rotation = FPDFPage_GetRotation(page.get());
+  return rotation >= 0 && rotation < kQuarterTurnsPerTurn ? kOk : kEngineRefused;
+}
+
+ResultCode SetRotation(FPDF_DOCUMENT document, int index, int rotation) {
+  const ScopedPage page(FPDF_LoadPage(document, index));
+  if (!page) return kEngineRefused;
+  FPDFPage_SetRotation(page.get(), rotation);
+  return FPDFPage_GetRotation(page.get()) == rotation ? kOk : kEngineRefused;
+}
+
+// Every new rotation is worked out before any is set: a page tree may list
+// one page dictionary several times, and turning it once per listing would
+// turn it again by what an earlier listing already set.
+ResultCode TurnPages(FPDF_DOCUMENT document, int32_t first, int32_t last, int32_t angle) {
+  std::vector<int> turned;
+  for (int32_t index = first; index <= last; ++index) {
+    int rotation = 0;
+    const ResultCode read = ReadRotation(document, index, rotation);
+    if (read != kOk) return read;
+    turned.push_back(TurnedRotation(rotation, angle));
+  }
+  for (int32_t index = first; index <= last; ++index) {
+    const ResultCode set = SetRotation(document, index, turned[index - first]);
+    if (set != kOk) return set;
+  }
+  return kOk;
 }
 
 ResultCode RotatePagesCore(const char* pdf_path, int32_t page, int32_t angle,
@@ -51,10 +75,8 @@ ResultCode RotatePagesCore(const char* pdf_path, int32_t page, int32_t angle,
   if (page_count < 1 || page > page_count) return kPageOutOfRange;
   const int32_t first = page == kEveryPage ? 0 : page - 1;
   const int32_t last = page == kEveryPage ? page_count - 1 : page - 1;
-  for (int32_t index = first; index <= last; ++index) {
-    const ResultCode turned = TurnPage(document.get(), index, angle);
-    if (turned != kOk) return turned;
-  }
+  const ResultCode turned = TurnPages(document.get(), first, last, angle);
+  if (turned != kOk) return turned;
   // Only the loaded copy changed so far; the output is made now.
   OutputFile output;
   const ResultCode created = CreateOutputFile(*target_path, output);
