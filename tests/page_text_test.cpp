@@ -96,6 +96,22 @@ TEST_F(PageTextTest, PageCodes) {
   }
 }
 
+// Damaged files name objects they do not hold; the content that is there
+// is still read.
+TEST(PageTextOfDamagedPages, ContentsNamingAMissingObjectStillGiveTheirText) {
+  nvtest::TempFolder folder;
+  PdfBuilder builder;
+  PageSpec page = Lines({"Still readable"});
+  page.contents_name_a_missing_object = true;
+  builder.AddPage(page);
+  const std::string path = folder.File("damaged.pdf");
+  builder.WriteTo(path);
+  const Answer answer = PageText(path, 1);
+  EXPECT_GE(answer.code, 0);
+  EXPECT_NE(answer.text.find("Still readable"), std::string::npos);
+  EXPECT_EQ(NV_SearchPDFPage(path.c_str(), 1, "readable"), 1);
+}
+
 TEST_F(PageTextTest, BadBufferAndPath) {
   char buffer[16] = "keep";
   EXPECT_EQ(NV_GetPDFPageText(path_.c_str(), 1, buffer, 0), -1);
