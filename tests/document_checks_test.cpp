@@ -20,7 +20,7 @@ using nvtest::TempFolder;
 using nvtest::WriteFile;
 
 bool EngineLockIsFree() {
-  std::mutex& lock = nv::EngineLock();
+  auto& lock = nv::EngineLock();
   if (!lock.try_lock()) return false;
   lock.unlock();
   return true;

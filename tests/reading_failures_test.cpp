@@ -15,7 +15,7 @@
 namespace {
 
 bool EngineLockIsFree() {
-  std::mutex& lock = nv::EngineLock();
+  auto& lock = nv::EngineLock();
   if (!lock.try_lock()) return false;
   lock.unlock();
   return true;

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "render/title_text.h"
+#include "frame/unicode.h"
+#include "platform/ansi_text.h"
 
 namespace {
 

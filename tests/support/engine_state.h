@@ -8,7 +8,7 @@
 namespace nvtest {
 
 inline bool EngineLockIsFree() {
-  std::mutex& lock = nv::EngineLock();
+  auto& lock = nv::EngineLock();
   if (!lock.try_lock()) return false;
   lock.unlock();
   return true;

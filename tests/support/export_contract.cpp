@@ -94,7 +94,7 @@ void CheckLeftovers(const std::string& folder, Contract& contract) {
     const std::string name = entry.path().filename().string();
     contract.Expect(name.rfind("Nolvane-", 0) != 0, "left behind: " + name);
   }
-  std::mutex& lock = nv::EngineLock();
+  auto& lock = nv::EngineLock();
   const bool free = lock.try_lock();
   if (free) lock.unlock();
   contract.Expect(free, "the engine lock is still held");

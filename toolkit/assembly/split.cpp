@@ -29,7 +29,8 @@ ResultCode WritePageFile(FPDF_DOCUMENT source, int32_t index, int32_t page_count
   ScopedDocument copy;
   const ResultCode copied = CopyPagesIntoNewDocument(source, {index}, copy);
   if (copied != kOk) return copied;
-  const std::string page_path = folder.path() + "/" + PageFileName(index + 1, page_count);
+  const std::string page_path =
+      platform::JoinPath(folder.path(), PageFileName(index + 1, page_count));
   OutputFile output;
   if (CreateTempSibling(page_path, output) != kOk) return kOutputFailed;
   folder.AddFile(output.target.full);

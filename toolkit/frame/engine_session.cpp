@@ -1,20 +1,15 @@
 #include "frame/engine_session.h"
 
-#include <type_traits>
-
 #include "frame/test_hooks.h"
 
 namespace nv {
 namespace {
 
-// Trivially destructible, so "never destroyed" holds: no exit-time
-// destructor can run while another thread still holds the lock.
-static_assert(std::is_trivially_destructible_v<std::mutex>);
-constinit std::mutex engine_lock;
+constinit platform::ProcessLock engine_lock;
 
 }  // namespace
 
-std::mutex& EngineLock() { return engine_lock; }
+platform::ProcessLock& EngineLock() { return engine_lock; }
 
 EngineSession::InitialisedLibrary::InitialisedLibrary() { FPDF_InitLibrary(); }
 EngineSession::InitialisedLibrary::~InitialisedLibrary() { FPDF_DestroyLibrary(); }

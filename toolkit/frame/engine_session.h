@@ -8,12 +8,13 @@
 #include <string>
 
 #include "frame/pdfium_owners.h"
+#include "platform/process_lock.h"
 
 namespace nv {
 
 // The process-wide engine lock: constant-initialised, never destroyed, not
 // recursive. Exposed so tests can see that it is free.
-std::mutex& EngineLock();
+platform::ProcessLock& EngineLock();
 
 class EngineSession {
  public:
@@ -32,7 +33,7 @@ class EngineSession {
     InitialisedLibrary();
     ~InitialisedLibrary();
   };
-  std::lock_guard<std::mutex> lock_;
+  std::lock_guard<platform::ProcessLock> lock_;
   InitialisedLibrary library_;
 };
 

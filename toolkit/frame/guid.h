@@ -5,14 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/guid.h"
+
 namespace nv {
 
-// A new random (version 4) GUID in registry form, 38 characters:
-// {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}, upper-case. Nothing when the
-// system's random source fails.
-std::optional<std::string> NewGuidText();
+using platform::NewGuidText;
 
-// directory (with its trailing "/") + "Nolvane-" + a new GUID + ".tmp".
+// directory (with its trailing separator) + "Nolvane-" + a new GUID + ".tmp".
 std::optional<std::string> TemporarySiblingName(std::string_view directory);
 
 }  // namespace nv

@@ -1,15 +1,10 @@
 #include "frame/output_files.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "frame/guid.h"
 #include "frame/pdfium_owners.h"
 #include "frame/test_hooks.h"
+#include "platform/files.h"
+#include "platform/rename.h"
 
 namespace nv {
 namespace {
@@ -25,64 +20,10 @@ int WriteBlockToStream(FPDF_FILEWRITE* sink, const void* data, unsigned long siz
   return 1;
 }
 
-// Best effort: a folder that cannot be synced still holds the name.
-void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
-void SyncParentFolder(const std::string& path) {
-  const auto slash = path.rfind('/');
-  SyncFolder(slash == 0 ? "/" : path.substr(0, slash));
-}
-
-bool IsFolder(const std::string& path) {
-  struct stat info;
-  return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// How the kernel or a sandbox says that it cannot rename without replacing:
-// the file system lacks the flag (EINVAL), the call is filtered (EPERM, as
-// container sandboxes do) or missing (ENOSYS).
-bool NoReplaceUnsupported(int error) {
-  return error == EINVAL || error == EPERM || error == ENOSYS;
-}
-
-// For file systems without RENAME_NOREPLACE: a hard link is atomic and
-// refuses an existing name; a folder is committed by claiming the name with
-// an empty folder and renaming onto that.
-CommitResult CommitWithoutNoReplace(const std::string& from, const std::string& to) {
-  if (!IsFolder(from)) {
-    if (link(from.c_str(), to.c_str()) != 0) {
-      return errno == EEXIST ? CommitResult::kTargetExists : CommitResult::kFailed;
-    }
-    // Done only when the temporary name is gone too; otherwise the new name
-    // is taken back, so a failed commit leaves neither a second name nor a
-    // target.
-    if (unlink(from.c_str()) != 0) {
-      unlink(to.c_str());
-      return CommitResult::kFailed;
-    }
-    return CommitResult::kDone;
-  }
-  if (mkdir(to.c_str(), 0777) != 0) {
-    return errno == EEXIST ? CommitResult::kTargetExists : CommitResult::kFailed;
-  }
-  if (rename(from.c_str(), to.c_str()) != 0) {
-    const int error = errno;
-    rmdir(to.c_str());
-    return error == ENOTEMPTY || error == EEXIST ? CommitResult::kTargetExists
-                                                 : CommitResult::kFailed;
-  }
-  return CommitResult::kDone;
-}
-
 }  // namespace
 
 TempSibling::~TempSibling() {
-  if (created_) unlink(path_.c_str());
+  if (created_) platform::DeleteFileIfPresent(path_);
 }
 
 OutputStream::~OutputStream() {
@@ -93,11 +34,6 @@ FILE* OutputStream::Release() {
   FILE* stream = stream_;
   stream_ = nullptr;
   return stream;
-}
-
-bool PathExists(const std::string& path) {
-  struct stat info;
-  return lstat(path.c_str(), &info) == 0;
 }
 
 ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output) {
@@ -111,14 +47,10 @@ ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output) {
 ResultCode OpenTempSibling(OutputFile& output) {
   auto temp_path = TemporarySiblingName(output.target.Directory());
   if (!temp_path) return kTempNotMade;
-  const int fd = open(temp_path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return kTempNotMade;
-  output.temp.Adopt(std::move(*temp_path));
-  FILE* stream = fdopen(fd, "wb");
-  if (stream == nullptr) {
-    close(fd);
-    return kTempNotMade;
-  }
+  bool created = false;
+  FILE* stream = platform::CreateNewFile(*temp_path, created);
+  if (created) output.temp.Adopt(std::move(*temp_path));
+  if (stream == nullptr) return kTempNotMade;
   output.stream.Reset(stream);
   return kOk;
 }
@@ -126,7 +58,7 @@ ResultCode OpenTempSibling(OutputFile& output) {
 DocumentFileWriter::DocumentFileWriter(FILE* out) : FPDF_FILEWRITE{1, WriteBlockToStream}, stream(out) {}
 
 bool SyncAndClose(FILE* stream) {
-  const bool synced = std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
+  const bool synced = platform::FlushToDisk(stream);
   const bool closed = std::fclose(stream) == 0;
   return synced && closed;
 }
@@ -149,13 +81,8 @@ ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, Out
 }
 
 CommitResult CommitRename(const std::string& from, const std::string& to, NameSync name_sync) {
-  CommitResult result = CommitResult::kDone;
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-    if (errno == EEXIST) return CommitResult::kTargetExists;
-    if (!NoReplaceUnsupported(errno)) return CommitResult::kFailed;
-    result = CommitWithoutNoReplace(from, to);
-  }
-  if (result == CommitResult::kDone && name_sync == NameSync::kNow) SyncParentFolder(to);
+  const CommitResult result = platform::RenameNoReplace(from, to);
+  if (result == CommitResult::kDone && name_sync == NameSync::kNow) platform::SyncParentFolder(to);
   return result;
 }
 
@@ -173,20 +100,20 @@ ResultCode CommitResultCode(CommitResult result) {
 
 TempSiblingFolder::~TempSiblingFolder() {
   if (!active_) return;
-  for (const std::string& file : files_) unlink(file.c_str());
-  rmdir(path_.c_str());
+  for (const std::string& file : files_) platform::DeleteFileIfPresent(file);
+  platform::RemoveFolder(path_);
 }
 
 ResultCode TempSiblingFolder::Create(const ResolvedPath& target) {
   auto name = TemporarySiblingName(target.Directory());
-  if (!name || mkdir(name->c_str(), 0777) != 0) return kOutputFailed;
+  if (!name || !platform::CreateFolder(*name)) return kOutputFailed;
   path_ = std::move(*name);
   active_ = true;
   return kOk;
 }
 
 ResultCode TempSiblingFolder::Commit(const ResolvedPath& target) {
-  SyncFolder(path_);
+  platform::SyncFolder(path_);
   hooks::Run(hooks::Point::kBeforeCommit);
   const CommitResult committed = CommitRename(path_, target.full);
   if (committed == CommitResult::kDone) active_ = false;

@@ -12,6 +12,8 @@
 #include "frame/output_path.h"
 #include "frame/pdfium_api.h"
 #include "frame/result_codes.h"
+#include "platform/files.h"
+#include "platform/rename.h"
 
 namespace nv {
 
@@ -97,7 +99,7 @@ ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, Out
 // stream is closed in every case.
 bool SyncAndClose(FILE* stream);
 
-enum class CommitResult { kDone, kTargetExists, kFailed };
+using platform::CommitResult;
 
 // Renames a file or folder onto a target name that must not exist, never
 // replacing anything, then (for NameSync::kNow) syncs the parent folder so
@@ -133,7 +135,6 @@ class TempSiblingFolder {
   bool active_ = false;
 };
 
-// Something, of any kind, exists under this name (a dangling link counts).
-bool PathExists(const std::string& path);
+using platform::PathExists;
 
 }  // namespace nv

@@ -1,9 +1,5 @@
 // NV_BeginImagePDF, NV_FinishImagePDF and NV_AbortImagePDF: a job is begun
 // for an output path, finished (tail, sync, check, rename) or thrown away.
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "frame/call_frame.h"
 #include "frame/test_hooks.h"
 #include "frame/text_arguments.h"
@@ -12,6 +8,7 @@
 #include "imagejobs/job_result_codes.h"
 #include "imagejobs/verify_image_pdf.h"
 #include "nolvane.h"
+#include "platform/files.h"
 
 namespace nv {
 namespace {
@@ -63,7 +60,7 @@ ResultCode AbortImagePdf(int32_t job_id) {
   job->closed = true;
   if (FILE* stream = job->output.stream.Release()) std::fclose(stream);
   if (job->output.temp.created()) {
-    if (unlink(job->output.temp.path().c_str()) != 0 && errno != ENOENT) {
+    if (!platform::DeleteFileIfPresent(job->output.temp.path())) {
       return jobs::kWriteFailed;  // a later abort tries again
     }
     job->output.temp.Committed();  // the file is gone; nothing left to delete

@@ -1,7 +1,6 @@
 #include "imagejobs/job_registry.h"
 
 #include <limits>
-#include <type_traits>
 
 #include "imagejobs/job_result_codes.h"
 
@@ -10,8 +9,7 @@ namespace {
 
 // Constant-initialised and never destroyed, like the engine lock, so a
 // thread still running at exit never meets a destroyed lock.
-static_assert(std::is_trivially_destructible_v<std::mutex>);
-constinit std::mutex registry_lock;
+constinit platform::ProcessLock registry_lock;
 
 // At exit (or unload) the jobs go, but the table itself stays valid and
 // empty for any call that still arrives.
@@ -26,7 +24,9 @@ JobRegistry& JobRegistry::Instance() {
   return *registry;
 }
 
-std::unique_lock<std::mutex> JobRegistry::Lock() { return std::unique_lock(registry_lock); }
+std::unique_lock<platform::ProcessLock> JobRegistry::Lock() {
+  return std::unique_lock(registry_lock);
+}
 
 ResultCode JobRegistry::Register(std::unique_ptr<ImageJob> job, int32_t& id) {
   const auto lock = Lock();

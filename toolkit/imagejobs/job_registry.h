@@ -11,6 +11,7 @@
 
 #include "frame/result_codes.h"
 #include "imagejobs/image_job.h"
+#include "platform/process_lock.h"
 
 namespace nv {
 
@@ -19,7 +20,7 @@ class JobRegistry {
   static JobRegistry& Instance();
 
   // Holds the registry lock; Find and Remove need it held.
-  [[nodiscard]] std::unique_lock<std::mutex> Lock();
+  [[nodiscard]] std::unique_lock<platform::ProcessLock> Lock();
 
   // Enters a new job under the next id (taking the lock itself). Ids count
   // from 1 and are never reused; kLimitReached once all are handed out.

@@ -1,12 +1,11 @@
 #include "imagejobs/page_digests.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <thread>
 
 #include "imagejobs/fnv1a.h"
+#include "platform/reading.h"
 
 namespace nv {
 namespace {
@@ -22,8 +21,7 @@ bool DigestMatches(int fd, const PageRecord& page, std::vector<uint8_t>& chunk) 
   uint64_t offset = page.data_offset, left = page.data_length;
   while (left > 0) {
     const size_t wanted = static_cast<size_t>(std::min<uint64_t>(left, kReadChunk));
-    if (offset > INT64_MAX) return false;
-    const ssize_t got = pread(fd, chunk.data(), wanted, static_cast<off_t>(offset));
+    const int64_t got = platform::ReadAt(fd, offset, chunk.data(), wanted);
     if (got <= 0) return false;
     digest = Fnv1a(digest, std::span(chunk).first(static_cast<size_t>(got)));
     offset += static_cast<uint64_t>(got);

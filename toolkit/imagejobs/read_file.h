@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "platform/reading.h"
+
 namespace nv {
 
 struct FileCloser {
@@ -14,13 +16,14 @@ struct FileCloser {
 };
 using ScopedFile = std::unique_ptr<FILE, FileCloser>;
 
-// Opens for binary reading; Linux cannot deny writers, so none are denied.
-ScopedFile OpenForReading(const std::string& path);
+// Opens for binary reading with writers denied where the system can.
+inline ScopedFile OpenForReading(const std::string& path) {
+  return ScopedFile(platform::OpenForReading(path));
+}
 
 // Reads exactly bytes.size() bytes; false on a short read.
 bool ReadExactly(FILE* file, std::span<uint8_t> bytes);
 
-// Seeks to a 64-bit offset from the start.
-bool SeekTo(FILE* file, uint64_t offset);
+using platform::SeekTo;
 
 }  // namespace nv

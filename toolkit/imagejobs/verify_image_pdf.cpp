@@ -35,7 +35,7 @@ bool LoadsWithItsPages(const ImageJob& job) {
 bool VerifyImagePdf(const ImageJob& job) {
   const ScopedFile file = OpenForReading(job.output.temp.path());
   if (!file || job.output.temp.path().empty()) return false;
-  auto digests = std::async(std::launch::async, PageDigestsMatch, fileno(file.get()),
+  auto digests = std::async(std::launch::async, PageDigestsMatch, platform::DescriptorOf(file.get()),
                             std::cref(job.pages));
   const bool tree_matches = LoadsWithItsPages(job);
   return digests.get() && tree_matches;

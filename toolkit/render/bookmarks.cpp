@@ -9,10 +9,11 @@
 #include "frame/engine_session.h"
 #include "frame/output_text.h"
 #include "frame/text_arguments.h"
+#include "frame/unicode.h"
 #include "nolvane.h"
+#include "platform/ansi_text.h"
 #include "render/pdfium_strings.h"
 #include "render/reading_codes.h"
-#include "render/title_text.h"
 
 namespace nv {
 namespace {

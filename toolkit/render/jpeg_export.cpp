@@ -1,7 +1,5 @@
 #include "render/jpeg_export.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "frame/call_frame.h"
@@ -9,6 +7,8 @@
 #include "frame/test_hooks.h"
 #include "frame/text_arguments.h"
 #include "nolvane.h"
+#include "platform/files.h"
+#include "platform/rename.h"
 #include "render/extract_command.h"
 #include "render/imaging/jpeg_encoder.h"
 
@@ -20,23 +20,13 @@ bool ValuesInRange(int32_t page, int32_t width, int32_t quality) {
          quality <= kMaxJpegQuality;
 }
 
-// Both names lead to the same file (through a relative path, a link, a hard
-// link...). A name that cannot be looked up, such as a target that does not
-// exist yet, is not the source.
-bool SameFile(const std::string& first, const std::string& second) {
-  struct stat a;
-  struct stat b;
-  return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-         a.st_ino == b.st_ino;
-}
-
 // The target as the system finds it and as the output will be written: the
 // write goes to the lexically resolved name, which differs from the system's
 // lookup when ".." follows a linked folder.
 bool TargetIsSource(const std::string& pdf_path, const std::string& jpg_path) {
-  if (SameFile(pdf_path, jpg_path)) return true;
+  if (platform::SameFile(pdf_path, jpg_path)) return true;
   const auto target = ResolveFullPath(jpg_path);
-  return target && SameFile(pdf_path, target->full);
+  return target && platform::SameFile(pdf_path, target->full);
 }
 
 bool EndsInSeparator(const std::string& path) {
@@ -100,7 +90,7 @@ ResultCode WriteJpegFile(const std::string& jpg_path, const RenderedPage& page, 
   if (std::fclose(output.stream.Release()) != 0) return kJpegNotWritten;
   hooks::Run(hooks::Point::kJpegEncoded);
   // Unlike a PDF output, a JPEG replaces what is under its name.
-  if (std::rename(output.temp.path().c_str(), output.target.full.c_str()) != 0) {
+  if (!platform::RenameReplacing(output.temp.path(), output.target.full)) {
     return kJpegNotWritten;
   }
   output.temp.Committed();

@@ -1,37 +1,25 @@
 #include "render/print_module_loader.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
-#include <string>
+
+#include "platform/process_lock.h"
+#include "platform/sibling_module.h"
 
 namespace nv::print {
 namespace {
 
-// The folder of the object this code is linked into: libnolvane.so for
+// Looked up beside the object this code is linked into: the library for
 // callers, the test program for the static core.
-std::string OwnFolder() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<const void*>(&LoadedPrintModule), &info) == 0 ||
-      info.dli_fname == nullptr)
-    return {};
-  const std::string own_file = info.dli_fname;
-  const size_t slash = own_file.rfind('/');
-  return slash == std::string::npos ? std::string(".") : own_file.substr(0, slash);
-}
-
 const NvPrintModule* OpenModule() {
-  const std::string folder = OwnFolder();
-  if (folder.empty()) return nullptr;
-  const std::string module_path = folder + "/" + kPrintModuleFile;
-  void* handle = dlopen(module_path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = platform::OpenSiblingModule(kPrintModuleName,
+                                             reinterpret_cast<const void*>(&LoadedPrintModule));
   if (handle == nullptr) return nullptr;
-  const auto entry =
-      reinterpret_cast<NvPrintModuleEntryFunction>(dlsym(handle, NV_PRINT_MODULE_ENTRY));
+  const auto entry = reinterpret_cast<NvPrintModuleEntryFunction>(
+      platform::ModuleEntry(handle, NV_PRINT_MODULE_ENTRY));
   const NvPrintModule* module = entry != nullptr ? entry(NV_PRINT_MODULE_VERSION) : nullptr;
   if (module == nullptr || module->version != NV_PRINT_MODULE_VERSION ||
       module->size < sizeof(NvPrintModule)) {
-    dlclose(handle);
+    platform::CloseModule(handle);
     return nullptr;
   }
   return module;
@@ -41,9 +29,9 @@ const NvPrintModule* OpenModule() {
 
 const NvPrintModule* LoadedPrintModule() {
   // Only a success is kept, so a module installed later is found then.
-  static constinit std::mutex loading;
+  static constinit platform::ProcessLock loading;
   static const NvPrintModule* loaded = nullptr;
-  const std::lock_guard<std::mutex> lock(loading);
+  const std::lock_guard<platform::ProcessLock> lock(loading);
   if (loaded == nullptr) loaded = OpenModule();
   return loaded;
 }

@@ -6,7 +6,8 @@
 
 namespace nv::print {
 
-inline constexpr char kPrintModuleFile[] = "libnolvane-print.so";
+// The module's base name: libnolvane-print.so on Linux.
+inline constexpr char kPrintModuleName[] = "nolvane-print";
 
 // The module's table, or null when the module is missing, does not load, or
 // serves another version. A module once loaded stays loaded: Qt cannot be

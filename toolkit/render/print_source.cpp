@@ -1,43 +1,17 @@
 #include "render/print_source.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 namespace nv::print {
 
-PrintSource::PrintSource(const std::string& path) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    close(descriptor);
-    return;
-  }
-  descriptor_ = descriptor;
-  access_.m_FileLen = static_cast<unsigned long>(status.st_size);
+PrintSource::PrintSource(const std::string& path) : file_(path) {
+  if (!file_) return;
+  access_.m_FileLen = static_cast<unsigned long>(file_.size());
   access_.m_GetBlock = &PrintSource::ReadBlock;
   access_.m_Param = this;
 }
 
-PrintSource::~PrintSource() {
-  if (descriptor_ >= 0) close(descriptor_);
-}
-
 int PrintSource::ReadBlock(void* self, unsigned long position, unsigned char* buffer,
                            unsigned long size) {
-  const int descriptor = static_cast<const PrintSource*>(self)->descriptor_;
-  unsigned long done = 0;
-  while (done < size) {
-    const ssize_t got = pread(descriptor, buffer + done, size - done,
-                              static_cast<off_t>(position + done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return 0;
-    done += static_cast<unsigned long>(got);
-  }
-  return 1;
+  return static_cast<const PrintSource*>(self)->file_.ReadExactlyAt(position, buffer, size) ? 1 : 0;
 }
 
 ScopedDocument PrintSource::Load(const EngineSession&) const {

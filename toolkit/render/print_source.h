@@ -1,27 +1,26 @@
-// The file being printed, opened for reading once. Linux cannot keep other
-// programs from writing, replacing or deleting a file, but everything read
-// through this descriptor (the page count and every page of the job) comes
-// from the file as it was opened, so a rename onto its name or an unlink
-// while the dialog is open changes nothing that is printed.
+// The file being printed, opened for reading once. Everything read through
+// it (the page count and every page of the job) comes from the file as it
+// was opened, so a rename onto its name or an unlink while the dialog is
+// open changes nothing that is printed; on Windows writers are also denied.
 #pragma once
 
 #include <string>
 
 #include "frame/engine_session.h"
+#include "platform/read_guard.h"
 
 namespace nv::print {
 
 class PrintSource {
  public:
   explicit PrintSource(const std::string& path);
-  ~PrintSource();
   PrintSource(const PrintSource&) = delete;
   PrintSource& operator=(const PrintSource&) = delete;
 
   // False when the file could not be opened for reading.
-  explicit operator bool() const { return descriptor_ >= 0; }
+  explicit operator bool() const { return static_cast<bool>(file_); }
 
-  // A new document over the descriptor; the session proves the engine lock
+  // A new document over the open file; the session proves the engine lock
   // is held. Empty when PDFium cannot load it.
   ScopedDocument Load(const EngineSession& session) const;
 
@@ -29,7 +28,7 @@ class PrintSource {
   static int ReadBlock(void* self, unsigned long position, unsigned char* buffer,
                        unsigned long size);
 
-  int descriptor_ = -1;
+  platform::ReadGuard file_;
   // PDFium keeps a pointer to this while a document is open.
   mutable FPDF_FILEACCESS access_{};
 };

@@ -1,8 +1,11 @@
 #include <cstdio>
 #include <cstring>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "command.h"
+#include "command_line.h"
 
 namespace cli {
 
@@ -62,18 +65,19 @@ void PrintHelp() {
 }  // namespace cli
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> arguments = cli::CommandLineArguments(argc, argv);
   cli::Invocation invocation;
-  int at = 1;
-  if (at < argc && std::strcmp(argv[at], "--code") == 0) {
+  size_t at = 0;
+  if (at < arguments.size() && arguments[at] == "--code") {
     invocation.show_code = true;
     ++at;
   }
-  if (at >= argc || std::strcmp(argv[at], "--help") == 0 || std::strcmp(argv[at], "help") == 0) {
+  if (at >= arguments.size() || arguments[at] == "--help" || arguments[at] == "help") {
     cli::PrintHelp();
-    return at >= argc ? cli::kExitUsage : cli::kExitOk;
+    return at >= arguments.size() ? cli::kExitUsage : cli::kExitOk;
   }
-  const std::string name = argv[at++];
-  invocation.args.assign(argv + at, argv + argc);
+  const std::string name = arguments[at++];
+  invocation.args.assign(arguments.begin() + static_cast<std::ptrdiff_t>(at), arguments.end());
   for (const cli::Command& command : cli::Commands()) {
     if (name == command.name) return command.run(invocation);
   }

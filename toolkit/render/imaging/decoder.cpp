@@ -1,10 +1,6 @@
 #include "render/imaging/decoder.h"
 
-#include <cstdio>
 #include <cstring>
-#include <utility>
-
-#include "render/imaging/decoder_backends.h"
 
 namespace nv::imaging {
 namespace {
@@ -44,15 +40,6 @@ class MemoryBitmap : public PixelSource {
   size_t stride_;
 };
 
-Container ContainerOfFile(const std::string& path) {
-  uint8_t first[8] = {};
-  FILE* file = std::fopen(path.c_str(), "rbe");
-  if (file == nullptr) return Container::kOther;
-  const size_t got = std::fread(first, 1, sizeof first, file);
-  std::fclose(file);
-  return DetectContainer(std::span(first, got));
-}
-
 }  // namespace
 
 Container DetectContainer(std::span<const uint8_t> first_bytes) {
@@ -68,42 +55,9 @@ Container DetectContainer(std::span<const uint8_t> first_bytes) {
   return Container::kOther;
 }
 
-std::unique_ptr<Decoder> OpenDecoder(const std::string& path) {
-  switch (ContainerOfFile(path)) {
-    case Container::kBmp:
-      return OpenBmpDecoder(path);
-    case Container::kPng:
-      return OpenPngDecoder(path);
-    case Container::kTiff:
-      return OpenTiffDecoder(path);
-    case Container::kOther:
-      break;
-  }
-  return nullptr;
-}
-
 std::unique_ptr<PixelSource> BitmapFromMemory(const uint8_t* bgr, uint32_t width,
                                               uint32_t height, size_t stride) {
   return std::make_unique<MemoryBitmap>(bgr, width, height, stride);
-}
-
-bool WholeFrameSource::ReadBgraRows(uint32_t first_row, uint32_t row_count, uint8_t* out,
-                                    size_t stride) {
-  if (first_row > height_ || row_count > height_ - first_row || failed_) return false;
-  const size_t row_bytes = size_t{width_} * 4;
-  if (!pixels_) {
-    pixels_ = std::make_unique_for_overwrite<uint8_t[]>(row_bytes * height_);
-    failed_ = !DecodeAll(pixels_.get());
-    if (failed_) return false;
-  }
-  for (uint32_t y = 0; y < row_count; ++y) {
-    std::memcpy(out + y * stride, pixels_.get() + (first_row + y) * row_bytes, row_bytes);
-  }
-  return true;
-}
-
-void SwapRedBlue(uint8_t* pixels, size_t pixel_count) {
-  for (size_t i = 0; i < pixel_count; ++i) std::swap(pixels[4 * i], pixels[4 * i + 2]);
 }
 
 }  // namespace nv::imaging

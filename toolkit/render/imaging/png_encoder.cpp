@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <memory>
 
 namespace nv::imaging {
 namespace {
@@ -62,20 +63,27 @@ bool WriteEndGuarded(png_structp png, png_infop info) {
 
 PngCompression DefaultPngCompression() { return {2, Z_DEFAULT_STRATEGY}; }
 
-PngEncoder::PngEncoder(PngCompression compression) : compression_(compression) {
-  png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
-  if (png_ != nullptr) info_ = png_create_info_struct(png_);
-  failed_ = info_ == nullptr;
+struct PngEncoder::Codec {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~Codec() { png_destroy_write_struct(&png, info != nullptr ? &info : nullptr); }
+};
+
+PngEncoder::PngEncoder(PngCompression compression)
+    : compression_(compression), codec_(std::make_unique<Codec>()) {
+  codec_->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
+  if (codec_->png != nullptr) codec_->info = png_create_info_struct(codec_->png);
+  failed_ = codec_->info == nullptr;
 }
 
-PngEncoder::~PngEncoder() { png_destroy_write_struct(&png_, info_ != nullptr ? &info_ : nullptr); }
+PngEncoder::~PngEncoder() = default;
 
 bool PngEncoder::Begin(uint32_t width, uint32_t height) {
   if (!failed_) {
     // A compressed photo rarely needs more than half its raw size;
     // reserving that avoids most regrowth of the buffer.
     bytes_.reserve(size_t{width} * height * 3 / 2 + 1024);
-    failed_ = !WriteHeaderGuarded(png_, info_, &bytes_, width, height, compression_);
+    failed_ = !WriteHeaderGuarded(codec_->png, codec_->info, &bytes_, width, height, compression_);
   }
   return !failed_;
 }
@@ -85,14 +93,14 @@ bool PngEncoder::WriteRows(const uint8_t* bgr, uint32_t row_count, size_t stride
     png_bytep rows[kMaxRowsPerWrite];
     const uint32_t part = std::min(row_count - done, kMaxRowsPerWrite);
     for (uint32_t i = 0; i < part; ++i) rows[i] = const_cast<png_bytep>(bgr + (done + i) * stride);
-    failed_ = !WriteRowsGuarded(png_, rows, part);
+    failed_ = !WriteRowsGuarded(codec_->png, rows, part);
     done += part;
   }
   return !failed_;
 }
 
 bool PngEncoder::Finish() {
-  if (!failed_) failed_ = !WriteEndGuarded(png_, info_);
+  if (!failed_) failed_ = !WriteEndGuarded(codec_->png, codec_->info);
   return !failed_;
 }
 

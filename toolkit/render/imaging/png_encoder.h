@@ -5,16 +5,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
-
-struct png_struct_def;
-struct png_info_def;
 
 namespace nv::imaging {
 
 // zlib settings of the encoder, chosen by measurement on photographs and
-// screenshots (see the images benchmark).
+// screenshots (see the images benchmark). The Windows imaging component
+// offers no such settings and ignores them.
 struct PngCompression {
   int level = 0;
   int strategy = 0;
@@ -39,9 +38,9 @@ class PngEncoder {
   std::span<const uint8_t> bytes() const { return bytes_; }
 
  private:
+  struct Codec;  // the encoder library's state
   PngCompression compression_;
-  png_struct_def* png_ = nullptr;
-  png_info_def* info_ = nullptr;
+  std::unique_ptr<Codec> codec_;
   std::vector<uint8_t> bytes_;
   bool failed_ = false;
 };
