@@ -28,7 +28,9 @@
 
 #if defined(_WIN32)
 #  if defined(NOLVANE_BUILDING)
-#    define NV_API __declspec(dllexport) __stdcall
+/* The DLL exports exactly what its module-definition file lists: the
+ * decorated names _NV_<Name>@<n> only. */
+#    define NV_API __stdcall
 #  else
 #    define NV_API __declspec(dllimport) __stdcall
 #  endif

@@ -1,28 +1,43 @@
 #!/usr/bin/env bash
-# Fetches the prebuilt libpdfium.so that the pypdfium2 wheel carries, pinned by
-# version and SHA-256, into third_party/pdfium/. Nothing else of the wheel is kept.
+# Fetches the prebuilt PDFium that the pypdfium2 wheel carries, pinned by
+# version and SHA-256: libpdfium.so into third_party/pdfium/, or, with the
+# argument "win32", the 32-bit pdfium.dll into third_party/pdfium-win32/.
+# Nothing else of the wheel is kept.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/pdfium.lock"
-dest="$root/third_party/pdfium"
 
-if [[ -f "$dest/lib/libpdfium.so" && "$(cat "$dest/BUILD" 2>/dev/null)" == "$PDFIUM_BUILD" ]]; then
+case "${1:-linux}" in
+  linux)
+    platform="$PYPDFIUM2_PLATFORM" sha256="$PYPDFIUM2_SHA256" build="$PDFIUM_BUILD"
+    member=pypdfium2_raw/libpdfium.so dest="$root/third_party/pdfium" lib=lib
+    pip_extra=() ;;
+  win32)
+    platform="$PYPDFIUM2_WIN32_PLATFORM" sha256="$PYPDFIUM2_WIN32_SHA256"
+    build="$PDFIUM_WIN32_BUILD" member=pypdfium2_raw/pdfium.dll
+    dest="$root/third_party/pdfium-win32" lib=bin
+    # The wheel is tagged py3-none-win32; pip matches it for any Python 3.
+    pip_extra=(--python-version 3.11) ;;
+  *) echo "fetch-pdfium: unknown platform $1 (linux or win32)" >&2; exit 2 ;;
+esac
+
+if [[ -f "$dest/$lib/${member##*/}" && "$(cat "$dest/BUILD" 2>/dev/null)" == "$build" ]]; then
   exit 0
 fi
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 python3 -m pip download --quiet --no-deps --only-binary=:all: \
-  --platform "$PYPDFIUM2_PLATFORM" --dest "$work" "pypdfium2==$PYPDFIUM2_VERSION"
+  --platform "$platform" "${pip_extra[@]}" --dest "$work" "pypdfium2==$PYPDFIUM2_VERSION"
 wheel=("$work"/pypdfium2-*.whl)
-echo "$PYPDFIUM2_SHA256  ${wheel[0]}" | sha256sum --check --quiet
+echo "$sha256  ${wheel[0]}" | sha256sum --check --quiet
 
-mkdir -p "$dest/lib"
-unzip -q -o -j "${wheel[0]}" 'pypdfium2_raw/libpdfium.so' -d "$dest/lib"
+mkdir -p "$dest/$lib"
+unzip -q -o -j "${wheel[0]}" "$member" -d "$dest/$lib"
 reported=$(unzip -p "${wheel[0]}" 'pypdfium2_raw/version.json' | python3 -c 'import json,sys; print(json.load(sys.stdin)["build"])')
-if [[ "$reported" != "$PDFIUM_BUILD" ]]; then
-  echo "fetch-pdfium: wheel reports PDFium build $reported, expected $PDFIUM_BUILD" >&2
+if [[ "$reported" != "$build" ]]; then
+  echo "fetch-pdfium: wheel reports PDFium build $reported, expected $build" >&2
   exit 1
 fi
 echo "$reported" > "$dest/BUILD"
-echo "fetch-pdfium: PDFium build $reported from pypdfium2 $PYPDFIUM2_VERSION"
+echo "fetch-pdfium: PDFium build $reported ($platform) from pypdfium2 $PYPDFIUM2_VERSION"

@@ -1,0 +1,15 @@
+# The Windows build: Nolvane.dll with pdfium.dll beside it, its import
+# library and module-definition file, nolvane.exe, and the Windows tests.
+include(cmake/windows/Pdfium.cmake)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# The GCC runtime and winpthreads go into each binary, so that only system
+# DLLs and pdfium.dll are imported.
+add_link_options(-static -static-libgcc -static-libstdc++)
+add_compile_definitions(UNICODE _UNICODE NOMINMAX)
+
+add_subdirectory(toolkit)
+add_subdirectory(tools)
+if(NOLVANE_BUILD_TESTS)
+  add_subdirectory(tests/windows)
+endif()

@@ -1,0 +1,40 @@
+# Nolvane.dll: stdcall exports under their decorated names only, from
+# nolvane.def alone (a module library: no linker import library, whose
+# names would be wrong); the import library callers link is made from the
+# same file with dlltool. Included from CMakeLists.txt with the sources.
+add_library(nolvane MODULE ${NOLVANE_SOURCES})
+target_include_directories(nolvane PRIVATE ${CMAKE_SOURCE_DIR}/include ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(nolvane PRIVATE NOLVANE_BUILDING)
+target_link_libraries(nolvane PRIVATE pdfium windowscodecs ole32 oleaut32 uuid)
+target_link_options(nolvane PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/nolvane.def -Wl,--no-undefined)
+set_target_properties(nolvane PROPERTIES
+  OUTPUT_NAME Nolvane PREFIX "" SUFFIX ".dll"
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+  LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/nolvane.def)
+add_dependencies(nolvane pdfium_import_library)
+
+set(NOLVANE_IMPORT_DEF ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/Nolvane.def)
+set(NOLVANE_IMPLIB ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/libNolvane.dll.a)
+set(windows_cmake ${CMAKE_SOURCE_DIR}/cmake/windows)
+add_custom_command(
+  OUTPUT ${NOLVANE_IMPLIB} ${NOLVANE_IMPORT_DEF}
+  COMMAND ${CMAKE_COMMAND} -DDEF=${CMAKE_CURRENT_SOURCE_DIR}/nolvane.def
+          -DOUT=${NOLVANE_IMPORT_DEF} -P ${windows_cmake}/import_def.cmake
+  COMMAND ${CMAKE_DLLTOOL} -d ${NOLVANE_IMPORT_DEF} -D Nolvane.dll -l ${NOLVANE_IMPLIB}
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/nolvane.def ${windows_cmake}/import_def.cmake
+  COMMENT "Import library of Nolvane.dll")
+add_custom_target(nolvane_import_library ALL DEPENDS ${NOLVANE_IMPLIB})
+
+# What callers link: the decorated names through the dlltool library.
+add_library(nolvane_import SHARED IMPORTED GLOBAL)
+set_target_properties(nolvane_import PROPERTIES
+  IMPORTED_IMPLIB ${NOLVANE_IMPLIB}
+  IMPORTED_LOCATION $<TARGET_FILE:nolvane>
+  INTERFACE_INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/include)
+
+# The export and import tables as the DLL really has them.
+add_custom_command(TARGET nolvane POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DPYTHON=${Python3_EXECUTABLE} -DREADER=${windows_cmake}/pe_tables.py
+          -DDLL=$<TARGET_FILE:nolvane> -DHEADER=${CMAKE_SOURCE_DIR}/include/nolvane.h
+          -P ${windows_cmake}/check_dll_tables.cmake
+  VERBATIM)
