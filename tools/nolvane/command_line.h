@@ -1,4 +1,5 @@
-// The program's arguments as UTF-8 text, whatever the system hands over.
+// The program's arguments as UTF-8 text, and its output as the bytes the
+// library answers, whatever the system's own conventions.
 #pragma once
 
 #include <string>
@@ -8,5 +9,8 @@ namespace cli {
 
 // Everything after the program's name.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
+
+// Standard output and error pass bytes unchanged (no "\n" to "\r\n").
+void UseBinaryOutput();
 
 }  // namespace cli

@@ -65,6 +65,7 @@ void PrintHelp() {
 }  // namespace cli
 
 int main(int argc, char** argv) {
+  cli::UseBinaryOutput();
   const std::vector<std::string> arguments = cli::CommandLineArguments(argc, argv);
   cli::Invocation invocation;
   size_t at = 0;

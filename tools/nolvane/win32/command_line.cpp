@@ -1,7 +1,11 @@
 #include "command_line.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #include <shellapi.h>
+
+#include <cstdio>
 
 #include <memory>
 
@@ -33,6 +37,12 @@ std::vector<std::string> CommandLineArguments(int, char**) {
   std::vector<std::string> arguments;
   for (int i = 1; wide && i < count; ++i) arguments.push_back(Utf8(wide.get()[i]));
   return arguments;
+}
+
+// Texts such as the bookmark records carry their own line ends.
+void UseBinaryOutput() {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
 }
 
 }  // namespace cli

@@ -1,0 +1,21 @@
+cmake_policy(VERSION 3.25)
+# The outside caller imports from Nolvane.dll exactly the decorated names
+# the DLL exports, and nothing undecorated.
+file(STRINGS ${DEF} lines REGEX "^ +_NV_")
+set(expected "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^ +(_NV_[A-Za-z]+@[0-9]+) .*$" "\\1" name "${line}")
+  list(APPEND expected "${name}")
+endforeach()
+execute_process(COMMAND ${PYTHON} ${READER} imports ${PROGRAM} OUTPUT_VARIABLE table
+                RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "could not read the imports of ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "Nolvane\\.dll\t[^\n]+" imported "${table}")
+list(TRANSFORM imported REPLACE "^Nolvane\\.dll\t" "")
+list(SORT imported)
+list(SORT expected)
+if(NOT imported STREQUAL expected)
+  message(FATAL_ERROR "${PROGRAM} imports from Nolvane.dll\n${imported}\ninstead of\n${expected}")
+endif()
