@@ -29,6 +29,9 @@ std::optional<ResolvedPath> FullPath(std::string_view path) {
   return ResolvedPath{*utf8, directory->size()};
 }
 
+// Windows keeps a process's current folder from being removed.
+bool CurrentFolderIsGone(std::string_view) { return false; }
+
 std::string JoinPath(std::string_view folder, std::string_view name) {
   return std::string(folder) + "\\" + std::string(name);
 }
