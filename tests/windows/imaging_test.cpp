@@ -237,4 +237,19 @@ TEST_F(WicJpegExport, QualityReachesTheEncoder) {
             MeanDifference(jpegs_[1].pixels, jpegs_[2].pixels));
 }
 
+// COM is entered per call: a caller's single-threaded apartment is used as
+// it is and stays initialised afterwards.
+TEST(WicJpegApartment, WorksInTheCallersSingleThreadedApartment) {
+  nvwin::TempFolder folder;
+  ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
+  const std::string pdf = nvwin::Fixture("numbered.pdf");
+  const std::string jpg = folder.File("sta.jpg");
+  const int32_t page = 2, width = 80, quality = 88;
+  EXPECT_EQ(NV_ExtractJPG(pdf.c_str(), &page, jpg.c_str(), &width, &quality), 0);
+  EXPECT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_FALSE) << "still initialised";
+  CoUninitialize();
+  CoUninitialize();
+  EXPECT_EQ(ReadJpeg(jpg).width, 80u);
+}
+
 }  // namespace
