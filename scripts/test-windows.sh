@@ -29,6 +29,11 @@ wineboot --init >/dev/null 2>&1
 
 export NOLVANE_WINDOWS_FIXTURES="$fixtures"
 wine "$build/bin/nolvane_windows_tests.exe"
+# The portable part of the main suite, less one row: under Wine the Windows
+# pdfium.dll's case-insensitive search does not match "CAF\u00C9" to
+# "caf\u00E9" (ASCII letters it matches in any case).
+wine "$build/bin/nolvane_portable_tests.exe" \
+  --gtest_filter=-TextSearch.CountMatchesOnPageOfAnOpenDocument
 wine "$build/bin/nolvane_outside_caller.exe" "$fixtures/numbered.pdf"
 bash "$root/tests/windows/cross_platform_check.sh" "$linux_build/bin/nolvane" \
   "$build/bin/nolvane.exe" "$fixtures" "$build/cross-check"

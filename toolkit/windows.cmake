@@ -13,6 +13,15 @@ set_target_properties(nolvane PROPERTIES
   LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/nolvane.def)
 add_dependencies(nolvane pdfium_import_library)
 
+# The same sources with the test hooks, linked statically into the Windows
+# run of the portable tests.
+add_library(nolvane_core STATIC ${NOLVANE_SOURCES})
+target_include_directories(nolvane_core PUBLIC ${CMAKE_SOURCE_DIR}/include ${CMAKE_CURRENT_SOURCE_DIR})
+# Linked in, not imported: its users see the exports as the library does.
+target_compile_definitions(nolvane_core PUBLIC NOLVANE_BUILDING NV_WITH_TEST_HOOKS)
+target_link_libraries(nolvane_core PUBLIC pdfium windowscodecs ole32 oleaut32 uuid)
+add_dependencies(nolvane_core pdfium_import_library)
+
 set(NOLVANE_IMPORT_DEF ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/Nolvane.def)
 set(NOLVANE_IMPLIB ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/libNolvane.dll.a)
 set(windows_cmake ${CMAKE_SOURCE_DIR}/cmake/windows)

@@ -1,17 +1,26 @@
 #include "support/temp_folder.h"
 
-#include <stdlib.h>
-
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
 namespace nvtest {
 
+// A random name that nobody else holds: create_directory refuses one that
+// exists, so a clash is only tried again.
 TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "nolvane-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto name = "nolvane-test-" + std::to_string(random()) + std::to_string(random());
+    const auto folder = std::filesystem::temp_directory_path() / name;
+    if (std::filesystem::create_directory(folder)) {
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+      path_ = folder;
+      return;
+    }
+  }
+  throw std::runtime_error("no temporary folder could be made");
 }
 
 TempFolder::~TempFolder() {
