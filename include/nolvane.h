@@ -85,7 +85,8 @@ int32_t NV_API NV_RotatePDFAllPages(const char* pdfPath, int32_t angle,
  * -3 page outside the document; -4 page not loaded; -5 page not rendered
  * (unusable page size, image beyond 20000 rows or 256 MiB, renderer failure,
  * internal failure); -6 JPEG not written (no file name, missing folder,
- * encoding or move failed). No temporary file remains after any result. */
+ * encoding or move failed); -7 (Windows) the imaging component cannot be
+ * reached through COM. No temporary file remains after any result. */
 int32_t NV_API NV_ExtractJPG(const char* pdfPath, const int32_t* page,
                              const char* jpgPath, const int32_t* width,
                              const int32_t* quality);

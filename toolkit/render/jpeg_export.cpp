@@ -86,7 +86,14 @@ ResultCode WriteJpegFile(const std::string& jpg_path, const RenderedPage& page, 
   if (OpenTempSibling(output) != kOk) return kJpegNotWritten;
 
   const imaging::BgrRows rows{page.pixels.get(), page.width, page.height, page.stride};
-  if (!imaging::WriteJpeg(rows, quality, output.stream.get())) return kJpegNotWritten;
+  switch (imaging::WriteJpeg(rows, quality, output.stream.get())) {
+    case imaging::JpegWritten::kDone:
+      break;
+    case imaging::JpegWritten::kNoEncoder:
+      return kJpegNoEncoder;
+    case imaging::JpegWritten::kFailed:
+      return kJpegNotWritten;
+  }
   if (std::fclose(output.stream.Release()) != 0) return kJpegNotWritten;
   hooks::Run(hooks::Point::kJpegEncoded);
   // Unlike a PDF output, a JPEG replaces what is under its name.

@@ -20,16 +20,17 @@ using ScopedJpegBuffer = std::unique_ptr<unsigned char, JpegBufferFreer>;
 
 }  // namespace
 
-bool WriteJpeg(const BgrRows& rows, int quality, FILE* stream) {
+JpegWritten WriteJpeg(const BgrRows& rows, int quality, FILE* stream) {
   const ScopedCompressor compressor(tjInitCompress());
-  if (!compressor) return false;
+  if (!compressor) return JpegWritten::kFailed;
   unsigned char* jpeg = nullptr;
   unsigned long jpeg_size = 0;
   const int failed = tjCompress2(compressor.get(), rows.pixels, rows.width, rows.stride,
                                  rows.height, TJPF_BGR, &jpeg, &jpeg_size, TJSAMP_420, quality, 0);
   const ScopedJpegBuffer owned(jpeg);
-  if (failed != 0) return false;
-  return std::fwrite(owned.get(), 1, jpeg_size, stream) == jpeg_size;
+  if (failed != 0) return JpegWritten::kFailed;
+  return std::fwrite(owned.get(), 1, jpeg_size, stream) == jpeg_size ? JpegWritten::kDone
+                                                                     : JpegWritten::kFailed;
 }
 
 }  // namespace nv::imaging

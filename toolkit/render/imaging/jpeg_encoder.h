@@ -16,9 +16,14 @@ struct BgrRows {
   int32_t stride = 0;
 };
 
+enum class JpegWritten {
+  kDone,
+  kFailed,
+  kNoEncoder,  // the system's imaging component cannot be reached (COM)
+};
+
 // Encodes the rows as a baseline JPEG with 4:2:0 chroma subsampling at
-// quality 1 to 100 and writes it to the stream; false when the encoder or
-// the write fails. The stream is left open.
-bool WriteJpeg(const BgrRows& rows, int quality, FILE* stream);
+// quality 1 to 100 and writes it to the stream. The stream is left open.
+JpegWritten WriteJpeg(const BgrRows& rows, int quality, FILE* stream);
 
 }  // namespace nv::imaging

@@ -42,20 +42,21 @@ bool EncodeFrame(IWICBitmapEncoder* encoder, const BgrRows& rows, int quality) {
 
 // Encoded into a stream on global memory, then written to the caller's
 // stream onto the temporary file, as the Linux encoder does.
-bool WriteJpeg(const BgrRows& rows, int quality, FILE* stream) {
+JpegWritten WriteJpeg(const BgrRows& rows, int quality, FILE* stream) {
   const wic::ImagingSession session;
-  if (!session) return false;
+  if (!session) return JpegWritten::kNoEncoder;
   ComRef<IStream> memory;
   ComRef<IWICBitmapEncoder> encoder;
   if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, memory.out())) ||
       FAILED(session.factory->CreateEncoder(GUID_ContainerFormatJpeg, nullptr, encoder.out())) ||
       FAILED(encoder->Initialize(memory.get(), WICBitmapEncoderNoCache)) ||
       !EncodeFrame(encoder.get(), rows, quality) || FAILED(encoder->Commit())) {
-    return false;
+    return JpegWritten::kFailed;
   }
   std::vector<uint8_t> bytes;
-  return wic::CopyStreamBytes(memory.get(), bytes) &&
-         std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+  const bool written = wic::CopyStreamBytes(memory.get(), bytes) &&
+                       std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+  return written ? JpegWritten::kDone : JpegWritten::kFailed;
 }
 
 }  // namespace nv::imaging
