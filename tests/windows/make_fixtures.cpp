@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/bmp_files.h"
 #include "support/fixtures.h"
 #include "support/image_files.h"
 #include "support/pdf_builder.h"
