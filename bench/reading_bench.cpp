@@ -14,36 +14,16 @@
 #include "frame/pdfium_api.h"
 #include "harness.h"
 #include "nolvane.h"
+#include "real_manual.h"
 
 namespace bench {
 namespace {
 
 constexpr int kPages = 200;
-constexpr const char* kSourcePackage = "texlive-latex-base-doc";  // carries source2e.pdf
-
-// source2e.pdf (LaTeX's documented sources, fonts embedded) from the
-// installed package, or from the package fetched into the scratch folder.
-std::optional<std::string> FindSource(const Context& context) {
-  if (const auto listing = nvtest::CommandOutput(std::string("dpkg -L ") + kSourcePackage)) {
-    std::istringstream lines(*listing);
-    for (std::string line; std::getline(lines, line);) {
-      if (line.ends_with("/source2e.pdf")) return line;
-    }
-  }
-  const std::string folder = ShellQuote(context.work.string());
-  if (!nvtest::CommandSucceeds("cd " + folder + " && apt-get download " + kSourcePackage +
-                               " && dpkg-deb -x " + kSourcePackage + "_*.deb unpacked")) {
-    return std::nullopt;
-  }
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(context.work / "unpacked")) {
-    if (entry.path().filename() == "source2e.pdf") return entry.path().string();
-  }
-  return std::nullopt;
-}
 
 // The first 200 pages as a document of their own.
 std::optional<std::string> RealDocument(const Context& context) {
-  const auto source = FindSource(context);
+  const auto source = FindRealManual(context);
   if (!source) return std::nullopt;
   const std::string path = (context.work / "real-200.pdf").string();
   if (!nvtest::CommandSucceeds("qpdf --empty --pages " + ShellQuote(*source) + " 1-" +
@@ -111,7 +91,7 @@ void Reading(const Context& context, Table& table) {
   const auto path = RealDocument(context);
   if (!path || !HaveCommand("pdftotext")) {
     std::fprintf(stderr, "reading: skipped (needs qpdf, pdftotext and %s or apt-get download)\n",
-                 kSourcePackage);
+                 kManualPackage);
     return;
   }
   const std::string quoted = ShellQuote(*path);
