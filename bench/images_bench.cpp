@@ -5,6 +5,7 @@
 // without and with a sync of the copy.
 #include <png.h>
 
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <filesystem>
@@ -130,6 +131,39 @@ void PngScreenshots(const Context& context, Table& table) {
   CompareWithImg2pdf(context, table, "50 PNG screenshots 1920x1080 RGBA", alpha);
 }
 
+// img2pdf as a process beside ours, with peak memory and output size.
+void ProcessesAgainstImg2pdf(const Context& context, Table& table, const std::string& name,
+                             const std::vector<std::string>& images) {
+  const fs::path out = context.work / "images-out.pdf";
+  const std::string q = ShellQuote(out.string());
+  table.AddProcesses(name, "nolvane images2pdf",
+                     MeasureCommand(context.runs, ShellQuote(context.cli) + " images2pdf " + q + Joined(images), out),
+                     "img2pdf",
+                     HaveCommand("img2pdf") ? MeasureCommand(context.runs, "img2pdf -o " + q + Joined(images), out)
+                                            : ProcessFigures{});
+}
+
+// 30 opaque RGB photos from 0.1 to 15 megapixels (3:2, sizes in a
+// geometric series), as a camera or an editor saves them.
+void PhotoPngs(const Context& context, Table& table) {
+  constexpr int kCount = 30;
+  const auto images = WriteFiles(context, "photo-png-", ".png", kCount, kCount, [](int i) {
+    const double megapixels = 0.1 * std::pow(150.0, i / double(kCount - 1));
+    const int height = static_cast<int>(std::sqrt(megapixels * 1e6 / 1.5));
+    return nvtest::PngFile(Photo(height * 3 / 2, height, static_cast<uint32_t>(i)));
+  });
+  ProcessesAgainstImg2pdf(context, table, "30 RGB photo PNGs 0.1-15 MP", images);
+}
+
+void ScreenshotPngs(const Context& context, Table& table) {
+  const int sizes[][2] = {{1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}, {1280, 1024}};
+  const auto images = WriteFiles(context, "screen-png-", ".png", 30, 30, [&](int i) {
+    const auto& size = sizes[i % 5];
+    return nvtest::PngFile(Screenshot(size[0], size[1], static_cast<uint32_t>(i)));
+  });
+  ProcessesAgainstImg2pdf(context, table, "30 RGB screenshot PNGs", images);
+}
+
 void TiffPages(const Context& context, Table& table) {
   const auto images = WriteFiles(context, "scan-", ".tif", 2, 2, [&](int i) {
     std::vector<Picture> pages;
@@ -196,6 +230,8 @@ void PngEncoderSettings(const Context& context, Table& table) {
 const WorkloadRegistrar jpeg_photos{{"images-jpeg", JpegPhotos}};
 const WorkloadRegistrar png_screenshots{{"images-png", PngScreenshots}};
 const WorkloadRegistrar tiff_pages{{"images-tiff", TiffPages}};
+const WorkloadRegistrar photo_pngs{{"images-photos", PhotoPngs}};
+const WorkloadRegistrar screenshot_pngs{{"images-screenshots", ScreenshotPngs}};
 const WorkloadRegistrar png_settings{{"images-png-settings", PngEncoderSettings}};
 
 }  // namespace

@@ -28,6 +28,7 @@ struct SweepCase {
   std::string target;               // relative to the folder
   std::function<int32_t(const WatchedFolder&)> call;
   std::function<void(const WatchedFolder&)> check_output;  // after a success
+  std::set<std::string> operations_to_reach = {};          // each must fail in some run
 };
 
 void ExpectPages(const WatchedFolder& folder, const std::string& name, size_t pages) {
@@ -73,7 +74,9 @@ std::vector<SweepCase> Cases() {
          for (const char* name : {"pages/Page_001.pdf", "pages/Page_002.pdf", "pages/Page_003.pdf"}) {
            ExpectPages(f, name, 1);
          }
-       }},
+       },
+       // The write-back started per page and the syncs before the folder's commit.
+       {"sync_file_range", "fsync"}},
       {"merge", {-5}, "out.pdf",
        [](const WatchedFolder& f) {
          int32_t failed_item = 0;
@@ -121,9 +124,10 @@ constexpr RenameMode kRenameModes[] = {
     {"FallbackENOSYS", "fallback, call missing (ENOSYS)", ENOSYS},
 };
 
-// Sweeps one export: answers the number of injection points tried; each
-// failure is recorded through gtest.
-int SweepExport(const SweepCase& row, int rename_refusal) {
+// Sweeps one export: answers the number of injection points tried and
+// adds the operations that failed to `reached`; each failure is recorded
+// through gtest.
+int SweepExport(const SweepCase& row, int rename_refusal, std::set<std::string>& reached) {
   int points = 0;
   for (int k = 1; k < 500; ++k) {
     WatchedFolder folder;
@@ -142,6 +146,7 @@ int SweepExport(const SweepCase& row, int rename_refusal) {
       break;
     }
     ++points;
+    reached.insert(nvtest::faults::FailedOperation());
     SCOPED_TRACE(std::string("failed operation ") + nvtest::faults::FailedOperation() + " #" +
                  std::to_string(k));
     if (result >= 0) {
@@ -161,7 +166,11 @@ TEST_P(FaultSweepByRenameMode, EveryFailedFileOperationIsReportedAndCleanedUp) {
   int tried = 0;
   for (const SweepCase& row : Cases()) {
     SCOPED_TRACE(row.name);
-    const int points = SweepExport(row, GetParam().refusal);
+    std::set<std::string> reached;
+    const int points = SweepExport(row, GetParam().refusal, reached);
+    for (const std::string& operation : row.operations_to_reach) {
+      EXPECT_TRUE(reached.contains(operation)) << operation << " never failed";
+    }
     tried += points;
     std::printf("fault sweep %-12s %3d injection points\n", row.name, points);
   }

@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "frame/system_fonts/system_font_handler.h"
 #include "frame/test_hooks.h"
 
 namespace nv {
@@ -16,7 +17,11 @@ constinit std::mutex engine_lock;
 
 std::mutex& EngineLock() { return engine_lock; }
 
-EngineSession::InitialisedLibrary::InitialisedLibrary() { FPDF_InitLibrary(); }
+EngineSession::InitialisedLibrary::InitialisedLibrary() {
+  FPDF_InitLibrary();
+  // PDFium would scan the font folders again after every start.
+  fonts::InstallSystemFontHandler();
+}
 EngineSession::InitialisedLibrary::~InitialisedLibrary() { FPDF_DestroyLibrary(); }
 
 EngineSession::EngineSession() : lock_(engine_lock) { hooks::Run(hooks::Point::kSessionBegun); }

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "frame/file_syncs.h"
 #include "frame/guid.h"
 #include "frame/pdfium_owners.h"
 #include "frame/test_hooks.h"
@@ -137,7 +138,10 @@ ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, Out
   if (!FPDF_SaveAsCopy(document, &writer, FPDF_NO_INCREMENTAL) || writer.failed) {
     return kOutputFailed;
   }
-  if (!SyncAndClose(output.stream.Release())) return kOutputFailed;
+  FILE* stream = output.stream.Release();
+  const bool closed = name_sync == NameSync::kWithFolder ? StartWriteBackAndClose(stream)
+                                                         : SyncAndClose(stream);
+  if (!closed) return kOutputFailed;
   {
     const ScopedDocument check(FPDF_LoadDocument(output.temp.path().c_str(), nullptr));
     if (!check || FPDF_GetPageCount(check.get()) != expected_page_count) return kOutputFailed;
@@ -186,6 +190,7 @@ ResultCode TempSiblingFolder::Create(const ResolvedPath& target) {
 }
 
 ResultCode TempSiblingFolder::Commit(const ResolvedPath& target) {
+  if (!SyncFiles(files_)) return kOutputFailed;
   SyncFolder(path_);
   hooks::Run(hooks::Point::kBeforeCommit);
   const CommitResult committed = CommitRename(path_, target.full);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "frame/call_frame.h"
@@ -17,7 +18,9 @@
 #include "imagejobs/job_limits.h"
 #include "imagejobs/job_registry.h"
 #include "imagejobs/job_result_codes.h"
+#include "imagejobs/png_stream_page.h"
 #include "imagejobs/read_file.h"
+#include "imagejobs/unchanged_png.h"
 #include "imagejobs/ycbcr_tiff.h"
 #include "nolvane.h"
 #include "render/imaging/decoder.h"
@@ -27,6 +30,7 @@ namespace {
 
 constexpr size_t kCopyChunk = 65536;
 constexpr std::array<uint8_t, 4> kLittleEndianTiff = {0x49, 0x49, 0x2A, 0x00};
+constexpr std::array<uint8_t, 4> kPngStart = {0x89, 'P', 'N', 'G'};
 
 // The file's size, when it ends with the end-of-image marker; 0 otherwise
 // (no valid JPEG is that short).
@@ -95,14 +99,29 @@ ResultCode AddJpegPageFrom(ImageJob& job, FILE* file) {
   return CopyJpegData(job, file, size);
 }
 
-// The first bytes tell a JPEG, which is copied from the file opened here;
-// every other kind goes to the imaging module by name.
+// An opaque RGB PNG whose zlib data become the page's as they are; empty
+// when the file is left to the decoding path (which also answers for a file
+// too large to take).
+std::optional<ResultCode> AddUnchangedPngPage(ImageJob& job, const std::string& path) {
+  const auto png = ReadWholeFile(path, kFramePixelByteLimit);
+  if (!png) return std::nullopt;
+  const auto size = SizeIfPassingUnchanged(*png);
+  if (!size) return std::nullopt;
+  return AddPngStreamPage(job, *png, size->width, size->height);
+}
+
+// The first bytes tell a JPEG, which is copied from the file opened here, and
+// a PNG that may go in unchanged; every other kind goes to the imaging
+// module by name.
 ResultCode AddSniffedFile(ImageJob& job, const std::string& path) {
   std::array<uint8_t, 4> first{};
   {
     const ScopedFile file = OpenForReading(path);
     if (!file || !ReadExactly(file.get(), first)) return jobs::kImageRefused;
     if (first[0] == 0xFF && first[1] == 0xD8) return AddJpegPageFrom(job, file.get());
+  }
+  if (first == kPngStart) {
+    if (const auto added = AddUnchangedPngPage(job, path)) return *added;
   }
   const uint64_t written_before = job.bytes_written;
   const ResultCode result = AddFramesThroughImaging(job, path);

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <memory>
 #include <span>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace nv {
 
@@ -19,6 +21,9 @@ ScopedFile OpenForReading(const std::string& path);
 
 // Reads exactly bytes.size() bytes; false on a short read.
 bool ReadExactly(FILE* file, std::span<uint8_t> bytes);
+
+// The whole file, when it can be read and holds at most most_bytes bytes.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t most_bytes);
 
 // Seeks to a 64-bit offset from the start.
 bool SeekTo(FILE* file, uint64_t offset);
