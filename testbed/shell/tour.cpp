@@ -1,5 +1,6 @@
 #include "shell/tour.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -88,7 +89,7 @@ class Tour : public QObject {
     });
     Step([this] {
       frame_.OpenTestBed();
-      frame_.Area()->tileSubWindows();
+      frame_.findChild<QAction*>(QStringLiteral("?TILE"))->trigger();
       Later([this] { ShootAndGo(&frame_, QStringLiteral("frame-tiled")); });
     });
     Step([this] { frame_.close(); });

@@ -57,7 +57,7 @@ void SavePlacement(QSettings& ini, const PlacedWindow& placed) {
   ini.sync();
 }
 
-void RestorePlacement(QSettings& ini, const PlacedWindow& placed) {
+bool RestorePlacement(QSettings& ini, const PlacedWindow& placed) {
   QWidget& window = *placed.window;
   const WindowUnits units(WindowFont());
   ini.beginGroup(placed.section);
@@ -68,7 +68,7 @@ void RestorePlacement(QSettings& ini, const PlacedWindow& placed) {
   const std::optional<int> width = ReadNumber(ini, kWidth);
   const std::optional<int> height = ReadNumber(ini, kHeight);
   ini.endGroup();
-  if (!maximized) return;
+  if (!maximized) return false;
   if (x && y) window.move(units.PixelsAcross(*x), units.PixelsDown(*y));
   if (placed.resizable && width && height) window.resize(units.Pixels(*width, *height));
   if (*maximized) {
@@ -76,6 +76,7 @@ void RestorePlacement(QSettings& ini, const PlacedWindow& placed) {
   } else if (minimized.value_or(false)) {
     window.setWindowState(window.windowState() | Qt::WindowMinimized);
   }
+  return x && y;
 }
 
 }  // namespace vexbed

@@ -25,7 +25,8 @@ struct PlacedWindow {
 void SavePlacement(QSettings& ini, const PlacedWindow& placed);
 
 // Shows the window as its section says. A section without a valid
-// "Maximize" entry leaves the window where and as large as it is.
-void RestorePlacement(QSettings& ini, const PlacedWindow& placed);
+// "Maximize" entry leaves the window where and as large as it is. True when
+// the section gave the window its position.
+bool RestorePlacement(QSettings& ini, const PlacedWindow& placed);
 
 }  // namespace vexbed
