@@ -11,6 +11,7 @@
 #include "shell/icons.h"
 #include "shell/main_frame.h"
 #include "shell/sample_set.h"
+#include "shell/stop_signals.h"
 #include "shell/tour.h"
 #include "shell/window_placement.h"
 
@@ -62,14 +63,18 @@ int RunProgram(int argc, char** argv) {
   parser.addOption(samples);
   parser.addOption(tour);
   parser.process(app);
+  const StopSignals stop;
+  int status = 0;
   try {
     if (parser.isSet(samples)) return MakeSamples(parser.value(samples));
-    if (parser.isSet(tour)) return RunTour(parser.value(tour));
+    status = parser.isSet(tour) ? RunTour(parser.value(tour)) : RunFrame();
   } catch (const std::exception& error) {
     QTextStream(stderr) << "vexbed: " << error.what() << "\n";
     return 1;
   }
-  return RunFrame();
+  DestroyRemainingWindows();
+  // A stop by signal ends as a shell reports one: 128 + its number.
+  return stop.Received() != 0 ? 128 + stop.Received() : status;
 }
 
 }  // namespace vexbed
