@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QTest>
 
@@ -226,11 +227,38 @@ class ShellTest : public QObject {
     QCOMPARE(running.FirstTestBed()->parentWidget()->pos(), QPoint(0, 0));
   }
 
+  // Lines that are not the test bed's, damaged or foreign, stay as they
+  // were; only the test bed's own keys change.
+  void damagedIniKeepsWhatItDoesNotKnow() {
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    const QByteArray junk = "\x01\x02 not an entry\n=\n";
+    const QByteArray foreign = "[Other Program]\r\nsome key = %41 kept \r\n";
+    folder.Write(QStringLiteral("Vexbed.INI"),
+                 junk + "[TestBed]\nMaximize=No\nColour=red\n\n" + foreign + "[main]\nXPos=20\n");
+    {
+      RunningFrame running;
+      QVERIFY(running.Close());
+    }
+    QFile file(IniFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY2(written.startsWith(junk + "[TestBed]\nMaximize=No\n"), written.constData());
+    QVERIFY(written.contains("Colour=red\n"));
+    QVERIFY(written.contains(foreign));
+    QVERIFY(!written.contains("[General]"));
+    QCOMPARE(written.count("[TestBed]"), 1);
+    QCOMPARE(written.count("[main]"), 1);  // the frame's section, found ignoring case
+    QCOMPARE(written.count("[Main]"), 0);
+    for (const char* key : {"Maximize=", "Minimize=", "XPos=", "YPos=", "Width=", "Height="}) {
+      QCOMPARE(written.count(key), 2);  // once in TestBed, once in main
+    }
+  }
+
   void fixedSizeWindowStoresNoSize() {
     CurrentFolder folder(CurrentFolder::Samples::kNone);
     QWidget window;
     window.move(40, 40);
-    QSettings ini(IniFilePath(), QSettings::IniFormat);
+    IniFile ini(IniFilePath());
     SavePlacement(ini, {&window, QStringLiteral("About"), false});
     QCOMPARE(Keys(QStringLiteral("About")), (QStringList{"Maximize", "Minimize", "XPos", "YPos"}));
   }
