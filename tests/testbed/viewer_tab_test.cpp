@@ -105,7 +105,7 @@ class ViewerTabTest : public QObject {
   void samplesAreFoundAtThePress_data() {
     QTest::addColumn<QString>("at_open");
     QTest::addColumn<QString>("at_press");
-    QTest::newRow("missing at open, restored") << "kept.bin" << "Good.pdf";
+    QTest::newRow("missing at open, restored in the sample's spelling") << "kept.bin" << "Good.Pdf";
     QTest::newRow("renamed to capitals") << "Good.pdf" << "GOOD.PDF";
   }
   void samplesAreFoundAtThePress() {
