@@ -24,13 +24,20 @@ class SaveDialogTest : public QObject {
   Q_OBJECT
 
   PreviewFolder previews_;
+  QTemporaryDir settings_;
 
  private slots:
+  // Qt's file dialog keeps its column widths in the user's settings; a
+  // fresh folder of its own gives it the widths it starts with.
+  void initTestCase() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path())); }
+
   void detailColumnsShowTheirContentsWhole() {
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());  // the dialog opens in the current folder
     const QString pdf = WritePdf(folder, QStringLiteral("Three pages.pdf"), nvtest::NumberedPdf(3));
+    // A size written in bytes is wider than the dialog's own sample width.
+    WritePdf(folder, QStringLiteral("Small.pdf"), std::string(379, 'x'));
     Opener opener;
     ViewerWindow* viewer = opener.Open(pdf);
     QVERIFY(viewer != nullptr);
