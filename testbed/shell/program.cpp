@@ -63,18 +63,18 @@ int RunProgram(int argc, char** argv) {
   parser.addOption(samples);
   parser.addOption(tour);
   parser.process(app);
-  const StopSignals stop;
-  int status = 0;
   try {
     if (parser.isSet(samples)) return MakeSamples(parser.value(samples));
-    status = parser.isSet(tour) ? RunTour(parser.value(tour)) : RunFrame();
+    // Only the modes with an event loop can stop cleanly on a signal.
+    const StopSignals stop;
+    const int status = parser.isSet(tour) ? RunTour(parser.value(tour)) : RunFrame();
+    DestroyRemainingWindows();
+    // A stop by signal ends as a shell reports one: 128 + its number.
+    return stop.Received() != 0 ? 128 + stop.Received() : status;
   } catch (const std::exception& error) {
     QTextStream(stderr) << "vexbed: " << error.what() << "\n";
     return 1;
   }
-  DestroyRemainingWindows();
-  // A stop by signal ends as a shell reports one: 128 + its number.
-  return stop.Received() != 0 ? 128 + stop.Received() : status;
 }
 
 }  // namespace vexbed
