@@ -64,7 +64,9 @@ std::optional<QString> IniFile::Value(const QString& section, const QString& key
 void IniFile::SetValue(const QString& section, const QString& key, const QString& value) {
   const Found found = Find(section, key);
   if (found.key >= 0) {
-    lines_[found.key] = Entry(key, value);
+    // A line ended by CR LF stays so.
+    const bool carriage_return = lines_[found.key].endsWith('\r');
+    lines_[found.key] = Entry(key, value) + (carriage_return ? "\r" : "");
   } else if (found.section >= 0) {
     lines_.insert(found.end, Entry(key, value));
   } else {
