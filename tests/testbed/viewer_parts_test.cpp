@@ -187,7 +187,9 @@ class ViewerPartsTest : public QObject {
     const QByteArray reserved = ReservePreviewName("NVVX");
     QVERIFY(!reserved.isEmpty());
     const QString name = QFileInfo(QFile::decodeName(reserved)).fileName();
-    QVERIFY2(name.startsWith(QLatin1String("NVV")) && !name.startsWith(QLatin1String("NVVX")), qPrintable(name));
+    // Three prefix characters and mkstemp's six: a fourth prefix character
+    // would make ten (the random part itself may well begin with "X").
+    QVERIFY2(name.startsWith(QLatin1String("NVV")) && name.size() == 9, qPrintable(name));
     QCOMPARE(QFileInfo(QFile::decodeName(reserved)).size(), 0);
     QVERIFY(QFileInfo(ReservePreviewName({})).fileName().startsWith(QLatin1String("$$$")));
     const PreviewFiles files = PreviewFiles::Beside(reserved);
