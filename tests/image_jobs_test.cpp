@@ -216,8 +216,10 @@ TEST_F(ImageJobs, PageLimit) {
 }
 
 // What a long run of adds may add to the process once it is under way:
-// growing page tables and allocator slack, nothing per page.
-constexpr size_t kMappingNoise = 16;
+// growing page tables and allocator regions (AddressSanitizer's allocator
+// maps a few dozen as it grows), nothing per page. The fault this guards
+// against added two mappings and 8 MiB per page.
+constexpr size_t kMappingNoise = 64;
 constexpr uint64_t kVmSizeNoiseKib = 32 * 1024;
 
 void ExpectFlat(const nvtest::FootprintWatch& footprint) {
