@@ -281,7 +281,7 @@ TEST_F(ImageJobs, AsManyOnePixelPagesAsTheLimitAllowsAddAndFinishInFlatMemory) {
 TEST_F(ImageJobs, ManyOpenJobsOfManyPagesAllFinish) {
   constexpr int kJobs = 40, kPages = 1000, kLargeEvery = 200;
   const std::string large = nvtest::GrainyJpeg(640, 480);
-  ASSERT_GT(large.size(), 5 * 65536u) << "more chunks than the ring holds";
+  ASSERT_GT(large.size(), 5 * 65536u) << "a page of several copy chunks";
   nvtest::WriteBytes(folder_.File("large.jpg"), large);
   nvtest::WriteBytes(folder_.File("pixel.jpg"), nvtest::JpegFile(nvtest::PatternPicture(1, 1, false)));
   std::vector<int32_t> ids;
@@ -376,7 +376,7 @@ TEST_F(ImageJobs, AddingNeverWaitsForTheEngineLock) {
 TEST_F(ImageJobs, ManyThreadsRunSeparateJobs) {
   nvtest::WriteBytes(folder_.File("b.png"), nvtest::PngFile(nvtest::PatternPicture(17, 5, true)));
   nvtest::WriteBytes(folder_.File("c.bmp"), nvtest::BmpFile(nvtest::PatternPicture(6, 7, false), 24));
-  // Several copy chunks long, so the jobs copy and hash pages at once.
+  // A page of several copy chunks in every job.
   const std::string large = nvtest::GrainyJpeg(640, 480);
   nvtest::WriteBytes(folder_.File("large.jpg"), large);
   constexpr int kThreads = 8;
