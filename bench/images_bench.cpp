@@ -89,6 +89,24 @@ double InProcessJob(const Context& context, const fs::path& out, const std::vect
       Removing(out));
 }
 
+// The begin and the adds alone, without the finish's sync and check; each
+// run's job is aborted before the next, outside the timing.
+double InProcessAdds(const Context& context, const fs::path& out, const std::vector<std::string>& images) {
+  int32_t job = 0;
+  const double ms = MedianMs(
+      context.runs,
+      [&] {
+        NV_BeginImagePDF(out.c_str(), &job);
+        for (const auto& image : images) NV_AddImageFile(job, image.c_str());
+      },
+      [&] {
+        NV_AbortImagePDF(job);
+        fs::remove(out);
+      });
+  NV_AbortImagePDF(job);
+  return ms;
+}
+
 // Runs our job in process and as the CLI beside img2pdf on the same files.
 void CompareWithImg2pdf(const Context& context, Table& table, const std::string& name,
                         const std::vector<std::string>& images) {
@@ -118,6 +136,7 @@ void JpegPhotos(const Context& context, Table& table) {
       Removing(copy));
   table.Add(name, "NV_*ImagePDF (in process)", call, "cat (raw copy)", cat);
   table.Add(name, "NV_*ImagePDF (in process)", call, "cat + sync of the copy", cat_sync);
+  table.Add(name, "begin + 200 adds (no finish)", InProcessAdds(context, out, images), "cat (raw copy)", cat);
 }
 
 void PngScreenshots(const Context& context, Table& table) {

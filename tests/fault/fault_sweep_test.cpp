@@ -14,6 +14,7 @@
 #include "nolvane.h"
 #include "support/fixtures.h"
 #include "support/image_files.h"
+#include "support/large_jpeg.h"
 #include "support/pdf_builder.h"
 #include "support/pdf_pages.h"
 #include "support/watched_folder.h"
@@ -35,14 +36,16 @@ void ExpectPages(const WatchedFolder& folder, const std::string& name, size_t pa
   EXPECT_EQ(nvtest::PageTexts(folder.File(name)).size(), pages) << name;
 }
 
-// Begin, two adds and the finish run with the fault armed; the abort that
-// must follow any failure runs without it and must answer 0. A finish whose
-// final move fails answers -6, whatever the reason.
+// Begin, three adds and the finish run with the fault armed (the large
+// JPEG is copied in several chunks, so a write may fail mid-page);
+// the abort that must follow any failure runs without it and must answer 0.
+// A finish whose final move fails answers -6, whatever the reason.
 int32_t ImageJobUnderFaults(const WatchedFolder& f) {
   int32_t job = 0;
   int32_t result = NV_BeginImagePDF(f.File("images.pdf").c_str(), &job);
   if (result == 0) result = NV_AddJPGPage(job, f.File("photo.jpg").c_str());
   if (result == 0) result = NV_AddImageFile(job, f.File("clear.png").c_str());
+  if (result == 0) result = NV_AddJPGPage(job, f.File("large.jpg").c_str());
   if (result == 0) result = NV_FinishImagePDF(job);
   nvtest::faults::Disarm();
   if (result != 0 && job != 0) {
@@ -54,6 +57,7 @@ int32_t ImageJobUnderFaults(const WatchedFolder& f) {
 void WriteInputs(const WatchedFolder& f) {
   nvtest::WriteFile(f.File("in.pdf"), nvtest::NumberedPdf(3));
   nvtest::WriteBytes(f.File("photo.jpg"), nvtest::JpegFile(nvtest::PatternPicture(32, 24, false)));
+  nvtest::WriteBytes(f.File("large.jpg"), nvtest::GrainyJpeg(640, 480));
   nvtest::WriteBytes(f.File("clear.png"),
                      nvtest::PngFile(nvtest::PatternPicture(16, 12, true),
                                      {.colour = nvtest::PngOptions::Colour::kRgba}));
@@ -104,7 +108,7 @@ std::vector<SweepCase> Cases() {
          EXPECT_GT(std::filesystem::file_size(f.File("page.jpg")), 100u);
        }},
       {"image job", {-4, -5, -6}, "images.pdf", ImageJobUnderFaults,
-       [](const WatchedFolder& f) { ExpectPages(f, "images.pdf", 2); }},
+       [](const WatchedFolder& f) { ExpectPages(f, "images.pdf", 3); }},
   };
 }
 

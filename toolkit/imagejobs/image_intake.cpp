@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,29 +57,21 @@ JpegHeaderScan ScanJpegHeader(FILE* file, uint64_t file_size) {
   }
 }
 
-// The data are copied a chunk at a time. A page small enough is hashed on
-// another thread from the chunks as written, while the caller goes on; a
-// larger one is hashed here, chunk by chunk.
+// The data are copied a chunk at a time, each chunk folded into the digest
+// as it is written: the page's record is complete when the add returns and
+// nothing of it runs on. (Hashing on a helper thread beside the copy was
+// slower whenever the machine was busy: the copy waited for the helper.)
 ResultCode CopyJpegData(ImageJob& job, FILE* file, uint64_t size) {
   PageRecord record{job.bytes_written, size, kFnv1aOffsetBasis};
-  const bool hash_later = size <= PendingDigests::kMostHeldBytes;
-  std::vector<HeldChunk> written;
+  std::vector<uint8_t> buffer(static_cast<size_t>(std::min<uint64_t>(size, kCopyChunk)));
   for (uint64_t left = size; left > 0;) {
-    const size_t part_size = static_cast<size_t>(std::min<uint64_t>(left, kCopyChunk));
-    HeldChunk chunk{std::make_unique_for_overwrite<uint8_t[]>(part_size), part_size};
-    const std::span<uint8_t> part(chunk.bytes.get(), part_size);
-    if (!ReadExactly(file, part)) return jobs::kImageRefused;
-    if (!AppendBytes(job, std::span<const uint8_t>(part))) return jobs::kWriteFailed;
-    if (hash_later) {
-      written.push_back(std::move(chunk));
-    } else {
-      record.digest = Fnv1a(record.digest, part);
-    }
-    left -= part_size;
+    const auto chunk = std::span(buffer).first(static_cast<size_t>(std::min<uint64_t>(left, kCopyChunk)));
+    if (!ReadExactly(file, chunk)) return jobs::kImageRefused;
+    if (!AppendBytes(job, std::span<const uint8_t>(chunk))) return jobs::kWriteFailed;
+    record.digest = Fnv1a(record.digest, chunk);
+    left -= chunk.size();
   }
-  if (!EndImageStream(job, record)) return jobs::kWriteFailed;
-  if (hash_later) job.pending_digests.Start(job.pages, job.pages.size() - 1, std::move(written), size);
-  return kOk;
+  return EndImageStream(job, record) ? kOk : jobs::kWriteFailed;
 }
 
 // One page from a JPEG file already open, read from its start.
