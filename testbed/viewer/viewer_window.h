@@ -16,7 +16,9 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "common/window_flow.h"
@@ -82,6 +84,9 @@ class ViewerWindow : public QWidget {
   void Start();
   void OnPrepared(const ViewerStart& start);
   void ConnectControls();
+  void ConnectKeys();
+  void KeepFocusOverCalls();
+  void StayAboveFrame();
 
   // Runs `work` on the worker thread with the viewer disabled; `done` gets
   // its result on the GUI thread.
@@ -104,7 +109,9 @@ class ViewerWindow : public QWidget {
 
   // The tools.
   void FindNext();
-  void ShowFindOutcome(const FindOutcome& outcome);
+  void StopFind();
+  void HoldStopControls();
+  void ReleaseStopControls();
   void GoToEnteredPage();
   void OpenBookmarkWindow();
   void RotateAndSave();
@@ -126,6 +133,10 @@ class ViewerWindow : public QWidget {
   std::vector<BookmarkEntry> bookmarks_;
   QString last_find_text_;
   int last_match_page_ = 0;
+  // Set while a find walks; setting the flag ends the walk before its next page.
+  std::shared_ptr<std::atomic_bool> find_stop_;
+  std::vector<QPointer<QWidget>> held_controls_;
+  QPointer<QWidget> focus_control_;  // the control of the viewer that last had the focus
   WheelRecord wheel_;
   WheelHook* hook_ = nullptr;
   bool opened_ = false;
