@@ -99,6 +99,84 @@ TEST_F(PrintDialogTest, RangesPrintAsChosen) {
             (std::vector<int>{2, 3}));
 }
 
+TEST_F(PrintDialogTest, ThePagesFieldPrintsRangesInTheUsersOrderWithRepeats) {
+  REQUIRE_SPOOLER();
+  const std::string pdf = Write(nvprinttest::BarredPdf(4));
+  DialogAnswerer answerer({.pages = " 3, 1-2 ,2"});
+  ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), 0);
+  const auto printed = nvprinttest::PrintedPdf(name_);
+  ASSERT_TRUE(printed);
+  EXPECT_EQ(nvprinttest::PageNumbers(nvprinttest::ReadPrintedPages(*printed)),
+            (std::vector<int>{3, 1, 2, 2}));
+}
+
+struct RefusedPages {
+  const char* name;
+  std::string pages;
+};
+
+class RefusedPagesTest : public PrintDialogTest,
+                         public ::testing::WithParamInterface<RefusedPages> {};
+
+// Ranges the design refuses, and text that holds no ranges at all: -4 and
+// nothing reaches the spooler.
+TEST_P(RefusedPagesTest, GiveMinusFourAndNoJob) {
+  REQUIRE_SPOOLER();
+  const std::string pdf = Write(nvprinttest::BarredPdf(4));
+  DialogAnswerer answerer({.pages = GetParam().pages});
+  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), -4);
+  EXPECT_TRUE(answerer.Seen());
+  EXPECT_EQ(nvprinttest::JobsTitled(name_), 0);
+}
+
+std::string SixtyFiveRanges() {
+  std::string pages = "1";
+  for (int i = 1; i < 65; ++i) pages += ",1";
+  return pages;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, RefusedPagesTest,
+    ::testing::Values(RefusedPages{"page0", "0"}, RefusedPages{"beyondTheLastPage", "2,5"},
+                      RefusedPages{"lastBeforeFirst", "3-2"},
+                      RefusedPages{"beyond32Bits", "99999999999"},
+                      RefusedPages{"sixtyFiveRanges", SixtyFiveRanges()},
+                      RefusedPages{"empty", ""}, RefusedPages{"letters", "one"},
+                      RefusedPages{"emptyItem", "1,,2"}, RefusedPages{"openRange", "2-"}),
+    [](const ::testing::TestParamInfo<RefusedPages>& info) { return info.param.name; });
+
+// The test queue can print on the whole sheet: a Letter page on its A4
+// sheet is fitted to the sheet's full width, with no border added.
+TEST_F(PrintDialogTest, AFullSheetPrintableAreaGetsNoBorder) {
+  REQUIRE_SPOOLER();
+  const std::string pdf = Write(nvprinttest::BarredPdf(1, 612, 792));
+  DialogAnswerer answerer({});
+  ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), 0);
+  const auto printed = nvprinttest::PrintedPdf(name_);
+  ASSERT_TRUE(printed);
+  const auto pages = nvprinttest::ReadPrintedPages(*printed);
+  ASSERT_EQ(pages.size(), 1u);
+  constexpr double kTolerance = 1.5;  // points
+  EXPECT_NEAR(pages[0].left, 0, kTolerance);
+  EXPECT_NEAR(pages[0].right, pages[0].sheet_width, kTolerance);
+  EXPECT_NEAR(pages[0].bottom - pages[0].top, 792 * pages[0].sheet_width / 612, kTolerance);
+}
+
+// Pages are rendered at the printer's resolution, at most 300 dpi, so six
+// simple pages make a small job.
+TEST_F(PrintDialogTest, SixSimplePagesMakeASmallJob) {
+  REQUIRE_SPOOLER();
+  const std::string pdf = Write(nvprinttest::BarredPdf(6));
+  DialogAnswerer answerer({});
+  ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), 0);
+  const long bytes = nvprinttest::JobBytes(name_);
+  EXPECT_GT(bytes, 0);
+  EXPECT_LE(bytes, 2L << 20);
+  const auto printed = nvprinttest::PrintedPdf(name_);
+  ASSERT_TRUE(printed);
+  EXPECT_EQ(nvprinttest::ReadPrintedPages(*printed).size(), 6u);
+}
+
 TEST_F(PrintDialogTest, PrintedContentIsCentred) {
   REQUIRE_SPOOLER();
   // A wide page on a portrait sheet: fitted to the sheet's width, centred
