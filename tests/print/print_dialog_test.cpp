@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -114,6 +115,8 @@ struct RefusedPages {
   const char* name;
   std::string pages;
 };
+
+void PrintTo(const RefusedPages& row, std::ostream* out) { *out << row.name; }
 
 class RefusedPagesTest : public PrintDialogTest,
                          public ::testing::WithParamInterface<RefusedPages> {};
