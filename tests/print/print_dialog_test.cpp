@@ -148,23 +148,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedPages{"emptyItem", "1,,2"}, RefusedPages{"openRange", "2-"}),
     [](const ::testing::TestParamInfo<RefusedPages>& info) { return info.param.name; });
 
-// The test queue can print on the whole sheet: a Letter page on its A4
-// sheet is fitted to the sheet's full width, with no border added.
-TEST_F(PrintDialogTest, AFullSheetPrintableAreaGetsNoBorder) {
-  REQUIRE_SPOOLER();
-  const std::string pdf = Write(nvprinttest::BarredPdf(1, 612, 792));
-  DialogAnswerer answerer({});
-  ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), 0);
-  const auto printed = nvprinttest::PrintedPdf(name_);
-  ASSERT_TRUE(printed);
-  const auto pages = nvprinttest::ReadPrintedPages(*printed);
-  ASSERT_EQ(pages.size(), 1u);
-  constexpr double kTolerance = 1.5;  // points
-  EXPECT_NEAR(pages[0].left, 0, kTolerance);
-  EXPECT_NEAR(pages[0].right, pages[0].sheet_width, kTolerance);
-  EXPECT_NEAR(pages[0].bottom - pages[0].top, 792 * pages[0].sheet_width / 612, kTolerance);
-}
-
 // Pages are rendered at the printer's resolution, at most 300 dpi, so six
 // simple pages make a small job.
 TEST_F(PrintDialogTest, SixSimplePagesMakeASmallJob) {
@@ -180,11 +163,22 @@ TEST_F(PrintDialogTest, SixSimplePagesMakeASmallJob) {
   EXPECT_EQ(nvprinttest::ReadPrintedPages(*printed).size(), 6u);
 }
 
-TEST_F(PrintDialogTest, PrintedContentIsCentred) {
+struct PlacedPage {
+  const char* name;
+  double width, height;  // points
+};
+
+void PrintTo(const PlacedPage& row, std::ostream* out) { *out << row.name; }
+
+class PlacementTest : public PrintDialogTest, public ::testing::WithParamInterface<PlacedPage> {};
+
+// Pages wider in shape than the test queue's A4 sheet: fitted to the
+// sheet's width and centred down it. The queue prints on the whole sheet,
+// so no border is added at the sides.
+TEST_P(PlacementTest, FittedToTheSheetsWholeWidthAndCentred) {
   REQUIRE_SPOOLER();
-  // A wide page on a portrait sheet: fitted to the sheet's width, centred
-  // down it.
-  const std::string pdf = Write(nvprinttest::BarredPdf(1, 842, 400));
+  const PlacedPage shape = GetParam();
+  const std::string pdf = Write(nvprinttest::BarredPdf(1, shape.width, shape.height));
   DialogAnswerer answerer({});
   ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), 0);
   const auto printed = nvprinttest::PrintedPdf(name_);
@@ -193,11 +187,19 @@ TEST_F(PrintDialogTest, PrintedContentIsCentred) {
   ASSERT_EQ(pages.size(), 1u);
   const auto& page = pages[0];
   constexpr double kTolerance = 2;  // points
-  EXPECT_NEAR(page.left, page.sheet_width - page.right, kTolerance);
+  EXPECT_NEAR(page.left, 0, kTolerance);
+  EXPECT_NEAR(page.right, page.sheet_width, kTolerance);
   EXPECT_NEAR(page.top, page.sheet_height - page.bottom, kTolerance);
-  EXPECT_NEAR((page.right - page.left) / (page.bottom - page.top), 842.0 / 400, 0.02);
-  EXPECT_GT(page.top, 100) << "fitted to the width, so space above and below";
+  EXPECT_NEAR((page.right - page.left) / (page.bottom - page.top), shape.width / shape.height, 0.02);
+  EXPECT_GT(page.top, 20) << "fitted to the width, so space above and below";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PlacementTest,
+                         ::testing::Values(PlacedPage{"wide", 842, 400},
+                                           PlacedPage{"letterOnA4", 612, 792}),
+                         [](const ::testing::TestParamInfo<PlacedPage>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(PrintDialogTest, AFailingPageLeavesNoJob) {
   REQUIRE_SPOOLER();
