@@ -11,7 +11,8 @@
 namespace vexbed {
 
 void ViewerWindow::ConnectKeys() {
-  // A page key waits for nothing: while a find walks it does nothing.
+  // A page key is not kept for later: while a find walks (the only call
+  // that leaves the window taking keys) it does nothing.
   const auto turn = [this](QKeySequence key, std::function<int()> target) {
     connect(new QShortcut(key, this), &QShortcut::activated, this, [this, target] {
       if (!flow_.Busy()) GoToPage(target());

@@ -8,6 +8,8 @@
 // Its library calls run on a worker thread of its own while the viewer is
 // disabled with a busy cursor, so no other window freezes; messages and
 // dialogs open without a nested event loop and the work goes on in slots.
+// A find may walk a long document, so while it does, the viewer keeps taking
+// what stops it: Escape, its close button and the title-bar close.
 // The print button shows when printing is allowed and hands the current file
 // to the library's print dialog.
 #pragma once
