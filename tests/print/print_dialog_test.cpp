@@ -10,6 +10,7 @@
 #include <future>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -32,10 +33,14 @@ class PrintDialogTest : public ::testing::Test {
  protected:
   PrintDialogTest() { window_.show(); }
 
-  // cups-pdf cuts titles at 64 characters, so names stay short.
+  // cups-pdf cuts titles at 64 characters, so names stay short. The
+  // spooler keeps the jobs of earlier runs, whose process ids come round
+  // again, so a random part keeps each name new.
   std::string Write(const std::string& bytes) {
     static int files_written = 0;
-    name_ = "nv-" + std::to_string(getpid()) + "-" + std::to_string(++files_written) + ".pdf";
+    static const std::string run = std::to_string(std::random_device()() % 1000000);
+    name_ = "nv-" + std::to_string(getpid()) + "-" + run + "-" + std::to_string(++files_written) +
+            ".pdf";
     const std::string path = folder_.File(name_);
     nvtest::WriteFile(path, bytes);
     return path;
