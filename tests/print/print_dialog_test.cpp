@@ -126,8 +126,8 @@ void PrintTo(const RefusedPages& row, std::ostream* out) { *out << row.name; }
 class RefusedPagesTest : public PrintDialogTest,
                          public ::testing::WithParamInterface<RefusedPages> {};
 
-// Ranges the design refuses, and text that holds no ranges at all: -4 and
-// nothing reaches the spooler.
+// Ranges outside the document, reversed or too many, and text that holds
+// no ranges at all: -4, and nothing reaches the spooler.
 TEST_P(RefusedPagesTest, GiveMinusFourAndNoJob) {
   REQUIRE_SPOOLER();
   const std::string pdf = Write(nvprinttest::BarredPdf(4));
