@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/fixtures.h"
 #include "support/viewer_fixture.h"
 #include "viewer/bookmark_list.h"
 #include "viewer/find_walk.h"
@@ -151,6 +152,24 @@ class ViewerPartsTest : public QObject {
     QCOMPARE(TrimmedFindText(QString(600, QLatin1Char('a'))).size(), 512);
     QCOMPARE(NextSearchPage(3, 3), 1);
     QCOMPARE(NextSearchPage(1, 3), 2);
+  }
+
+  void findWalkStopsBeforeTheNextPage() {
+    QTemporaryDir folder;
+    const QString pdf = test::WritePdf(folder, "five.pdf", nvtest::NumberedPdf(5));
+    std::atomic_bool stop = false;
+    QList<int> heard;
+    const auto searching = [&](int page) {
+      heard << page;
+      if (page == 5) stop = true;  // asked while page 5 is searched
+    };
+    const FindOutcome outcome = FindWalk(QFile::encodeName(pdf), 4, 5, "orbit", searching, stop);
+    QCOMPARE(heard, (QList<int>{4, 5}));
+    QCOMPARE(outcome.kind, FindOutcome::Kind::kStopped);
+    QCOMPARE(FindStatus(outcome), QString());
+    const FindOutcome already = FindWalk(QFile::encodeName(pdf), 1, 5, "Page", searching, stop);
+    QCOMPARE(already.kind, FindOutcome::Kind::kStopped);
+    QCOMPARE(heard.size(), 2);  // a stop asked before the walk searches nothing
   }
 
   void rotatedSaveName_data() {
