@@ -7,6 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
 namespace bench {
 
 double MedianMs(int runs, const std::function<void()>& body, const std::function<void()>& prepare) {
@@ -29,6 +35,85 @@ double MedianCommandMs(int runs, const std::string& command, const std::function
   return failed ? NAN : ms;
 }
 
+namespace {
+
+struct ProcessRun {
+  bool succeeded = false;
+  double ms = 0;
+  double peak_mib = 0;
+};
+
+// Through sh -c, waited for with wait4, whose usage covers the shell and
+// every process it waited for: the peak is the largest of them.
+ProcessRun RunProcess(const std::string& command) {
+  const std::string quiet = command + " >/dev/null 2>&1";
+  const char* argv[] = {"sh", "-c", quiet.c_str(), nullptr};
+  ProcessRun run;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+    return run;
+  }
+  int status = 0;
+  struct rusage usage {};
+  if (wait4(pid, &status, 0, &usage) != pid) return run;
+  run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  run.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024;
+  return run;
+}
+
+// "-" for a command that writes no file.
+std::string Mib(double mib) {
+  if (std::isnan(mib)) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", mib);
+  return text;
+}
+
+std::string Ratio(double ours, double peer) {
+  if (std::isnan(ours) || std::isnan(peer)) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2fx", ours / peer);
+  return text;
+}
+
+double OutputMib(const std::filesystem::path& output) {
+  std::error_code error;
+  uintmax_t bytes = 0;
+  if (std::filesystem::is_directory(output, error)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(output, error)) {
+      if (entry.is_regular_file(error)) bytes += entry.file_size(error);
+    }
+  } else {
+    bytes = std::filesystem::file_size(output, error);
+    if (error) return NAN;
+  }
+  return static_cast<double>(bytes) / (1024 * 1024);
+}
+
+}  // namespace
+
+ProcessFigures MeasureCommand(int runs, const std::string& command,
+                              const std::filesystem::path& output) {
+  std::vector<double> times;
+  ProcessFigures figures;
+  double peak = 0;
+  for (int i = 0; i < runs; ++i) {
+    std::filesystem::remove_all(output);
+    const ProcessRun run = RunProcess(command);
+    if (!run.succeeded) return figures;
+    times.push_back(run.ms);
+    peak = std::max(peak, run.peak_mib);
+  }
+  std::sort(times.begin(), times.end());
+  figures.median_ms = times[times.size() / 2];
+  figures.peak_mib = peak;
+  figures.output_mib = OutputMib(output);
+  std::filesystem::remove_all(output);
+  return figures;
+}
+
 bool HaveCommand(const std::string& name) { return nvtest::CommandSucceeds("command -v " + name); }
 
 void Table::Add(const std::string& workload, const std::string& ours, double ours_ms,
@@ -37,6 +122,12 @@ void Table::Add(const std::string& workload, const std::string& ours, double our
 }
 
 void Table::Print() const {
+  PrintTimes();
+  PrintProcesses();
+}
+
+void Table::PrintTimes() const {
+  if (rows_.empty()) return;
   std::printf("\n%-34s %-30s %10s   %-44s %10s %8s\n", "workload", "ours", "median ms", "peer",
               "median ms", "peer/us");
   for (const Row& row : rows_) {
@@ -48,6 +139,28 @@ void Table::Print() const {
                   row.ours.c_str(), row.ours_ms, row.peer.c_str(), row.peer_ms,
                   row.peer_ms / row.ours_ms);
     }
+  }
+}
+
+void Table::AddProcesses(const std::string& workload, const std::string& ours,
+                         const ProcessFigures& ours_figures, const std::string& peer,
+                         const ProcessFigures& peer_figures) {
+  process_rows_.push_back({workload, ours, ours_figures, peer, peer_figures});
+}
+
+void Table::PrintProcesses() const {
+  if (process_rows_.empty()) return;
+  std::printf("\n%-30s %-30s %9s %8s %8s   %-34s %9s %8s %8s %8s %8s\n", "workload (processes)",
+              "ours", "median ms", "peak MiB", "out MiB", "peer", "median ms", "peak MiB",
+              "out MiB", "ours/peer", "size");
+  for (const ProcessRow& row : process_rows_) {
+    const ProcessFigures& us = row.ours_figures;
+    const ProcessFigures& them = row.peer_figures;
+    std::printf("%-30s %-30s %9.0f %8.0f %8s   %-34s %9.0f %8.0f %8s %7.2fx %8s\n",
+                row.workload.c_str(), row.ours.c_str(), us.median_ms, us.peak_mib,
+                Mib(us.output_mib).c_str(), row.peer.c_str(), them.median_ms, them.peak_mib,
+                Mib(them.output_mib).c_str(), us.median_ms / them.median_ms,
+                Ratio(us.output_mib, them.output_mib).c_str());
   }
 }
 

@@ -3,6 +3,7 @@
 // with ratios is printed at the end.
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,6 +28,17 @@ double MedianMs(int runs, const std::function<void()>& body,
 double MedianCommandMs(int runs, const std::string& command,
                        const std::function<void()>& prepare = {});
 
+// A command run as a process several times: the median wall time, the
+// largest peak memory of the process and what it waited for, and the size
+// of what it wrote (a file, or the files of a folder).
+struct ProcessFigures {
+  double median_ms = NAN;  // NaN when a run failed
+  double peak_mib = NAN;
+  double output_mib = NAN;
+};
+ProcessFigures MeasureCommand(int runs, const std::string& command,
+                              const std::filesystem::path& output);
+
 bool HaveCommand(const std::string& name);
 using nvtest::ShellQuote;
 
@@ -36,6 +48,10 @@ class Table {
   // prints as "n/a" (peer not installed or failed).
   void Add(const std::string& workload, const std::string& ours, double ours_ms,
            const std::string& peer, double peer_ms);
+  // Two processes side by side, with their peak memory and output sizes.
+  void AddProcesses(const std::string& workload, const std::string& ours,
+                    const ProcessFigures& ours_figures, const std::string& peer,
+                    const ProcessFigures& peer_figures);
   void Print() const;
 
  private:
@@ -45,7 +61,17 @@ class Table {
     std::string peer;
     double peer_ms;
   };
+  struct ProcessRow {
+    std::string workload, ours;
+    ProcessFigures ours_figures;
+    std::string peer;
+    ProcessFigures peer_figures;
+  };
+  void PrintTimes() const;
+  void PrintProcesses() const;
+
   std::vector<Row> rows_;
+  std::vector<ProcessRow> process_rows_;
 };
 
 struct Workload {

@@ -5,6 +5,7 @@
 // without and with a sync of the copy.
 #include <png.h>
 
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <filesystem>
@@ -88,6 +89,24 @@ double InProcessJob(const Context& context, const fs::path& out, const std::vect
       Removing(out));
 }
 
+// The begin and the adds alone, without the finish's sync and check; each
+// run's job is aborted before the next, outside the timing.
+double InProcessAdds(const Context& context, const fs::path& out, const std::vector<std::string>& images) {
+  int32_t job = 0;
+  const double ms = MedianMs(
+      context.runs,
+      [&] {
+        NV_BeginImagePDF(out.c_str(), &job);
+        for (const auto& image : images) NV_AddImageFile(job, image.c_str());
+      },
+      [&] {
+        NV_AbortImagePDF(job);
+        fs::remove(out);
+      });
+  NV_AbortImagePDF(job);
+  return ms;
+}
+
 // Runs our job in process and as the CLI beside img2pdf on the same files.
 void CompareWithImg2pdf(const Context& context, Table& table, const std::string& name,
                         const std::vector<std::string>& images) {
@@ -117,6 +136,7 @@ void JpegPhotos(const Context& context, Table& table) {
       Removing(copy));
   table.Add(name, "NV_*ImagePDF (in process)", call, "cat (raw copy)", cat);
   table.Add(name, "NV_*ImagePDF (in process)", call, "cat + sync of the copy", cat_sync);
+  table.Add(name, "begin + 200 adds (no finish)", InProcessAdds(context, out, images), "cat (raw copy)", cat);
 }
 
 void PngScreenshots(const Context& context, Table& table) {
@@ -128,6 +148,39 @@ void PngScreenshots(const Context& context, Table& table) {
     return nvtest::PngFile(Screenshot(1920, 1080, static_cast<uint32_t>(i)), {.colour = nvtest::PngOptions::Colour::kRgba});
   });
   CompareWithImg2pdf(context, table, "50 PNG screenshots 1920x1080 RGBA", alpha);
+}
+
+// img2pdf as a process beside ours, with peak memory and output size.
+void ProcessesAgainstImg2pdf(const Context& context, Table& table, const std::string& name,
+                             const std::vector<std::string>& images) {
+  const fs::path out = context.work / "images-out.pdf";
+  const std::string q = ShellQuote(out.string());
+  table.AddProcesses(name, "nolvane images2pdf",
+                     MeasureCommand(context.runs, ShellQuote(context.cli) + " images2pdf " + q + Joined(images), out),
+                     "img2pdf",
+                     HaveCommand("img2pdf") ? MeasureCommand(context.runs, "img2pdf -o " + q + Joined(images), out)
+                                            : ProcessFigures{});
+}
+
+// 30 opaque RGB photos from 0.1 to 15 megapixels (3:2, sizes in a
+// geometric series), as a camera or an editor saves them.
+void PhotoPngs(const Context& context, Table& table) {
+  constexpr int kCount = 30;
+  const auto images = WriteFiles(context, "photo-png-", ".png", kCount, kCount, [](int i) {
+    const double megapixels = 0.1 * std::pow(150.0, i / double(kCount - 1));
+    const int height = static_cast<int>(std::sqrt(megapixels * 1e6 / 1.5));
+    return nvtest::PngFile(Photo(height * 3 / 2, height, static_cast<uint32_t>(i)));
+  });
+  ProcessesAgainstImg2pdf(context, table, "30 RGB photo PNGs 0.1-15 MP", images);
+}
+
+void ScreenshotPngs(const Context& context, Table& table) {
+  const int sizes[][2] = {{1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}, {1280, 1024}};
+  const auto images = WriteFiles(context, "screen-png-", ".png", 30, 30, [&](int i) {
+    const auto& size = sizes[i % 5];
+    return nvtest::PngFile(Screenshot(size[0], size[1], static_cast<uint32_t>(i)));
+  });
+  ProcessesAgainstImg2pdf(context, table, "30 RGB screenshot PNGs", images);
 }
 
 void TiffPages(const Context& context, Table& table) {
@@ -196,6 +249,8 @@ void PngEncoderSettings(const Context& context, Table& table) {
 const WorkloadRegistrar jpeg_photos{{"images-jpeg", JpegPhotos}};
 const WorkloadRegistrar png_screenshots{{"images-png", PngScreenshots}};
 const WorkloadRegistrar tiff_pages{{"images-tiff", TiffPages}};
+const WorkloadRegistrar photo_pngs{{"images-photos", PhotoPngs}};
+const WorkloadRegistrar screenshot_pngs{{"images-screenshots", ScreenshotPngs}};
 const WorkloadRegistrar png_settings{{"images-png-settings", PngEncoderSettings}};
 
 }  // namespace

@@ -14,8 +14,9 @@ std::optional<std::string> FindIn(const std::filesystem::path& folder) {
   return std::nullopt;
 }
 
-// The installed file, or the package unpacked into the scratch folder once.
-std::optional<std::string> FindSource(const Context& context) {
+}  // namespace
+
+std::optional<std::string> RealManual(const Context& context) {
   if (const auto listing = nvtest::CommandOutput(std::string("dpkg -L ") + kRealDocumentPackage)) {
     std::istringstream lines(*listing);
     for (std::string line; std::getline(lines, line);) {
@@ -32,10 +33,8 @@ std::optional<std::string> FindSource(const Context& context) {
   return FindIn(unpacked);
 }
 
-}  // namespace
-
 std::optional<std::string> RealDocument(const Context& context, int pages) {
-  const auto source = FindSource(context);
+  const auto source = RealManual(context);
   if (!source) return std::nullopt;
   const std::string path = (context.work / ("real-" + std::to_string(pages) + ".pdf")).string();
   if (!nvtest::CommandSucceeds("qpdf --empty --pages " + ShellQuote(*source) + " 1-" +

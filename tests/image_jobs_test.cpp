@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <condition_variable>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "frame/engine_session.h"
 #include "frame/test_hooks.h"
+#include "imagejobs/fnv1a.h"
 #include "imagejobs/job_limits.h"
 #include "imagejobs/job_registry.h"
 #include "nolvane.h"
@@ -20,6 +22,8 @@
 #include "support/image_files.h"
 #include "support/image_job_runner.h"
 #include "support/image_pdf_reader.h"
+#include "support/large_jpeg.h"
+#include "support/process_footprint.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -211,6 +215,99 @@ TEST_F(ImageJobs, PageLimit) {
   EXPECT_EQ(NV_AbortImagePDF(second), 0);
 }
 
+// What a long run of adds may add to the process once it is under way:
+// growing page tables and allocator regions (AddressSanitizer's allocator
+// maps a few dozen as it grows), nothing per page. The fault this guards
+// against added two mappings and 8 MiB per page.
+constexpr size_t kMappingNoise = 64;
+constexpr uint64_t kVmSizeNoiseKib = 32 * 1024;
+
+void ExpectFlat(const nvtest::FootprintWatch& footprint) {
+  EXPECT_LE(footprint.most_added_mappings(), kMappingNoise) << footprint.Describe();
+  EXPECT_LE(footprint.most_added_kib(), kVmSizeNoiseKib) << footprint.Describe();
+  EXPECT_EQ(footprint.most_added_threads(), 0u) << "a thread outlived an add; " << footprint.Describe();
+}
+
+uint64_t DigestOf(const std::string& bytes) {
+  return nv::Fnv1a(nv::kFnv1aOffsetBasis, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+// The record a job keeps of its last page, read between calls.
+nv::PageRecord LastPage(int32_t id) {
+  const auto lock = nv::JobRegistry::Instance().Lock();
+  return nv::JobRegistry::Instance().Find(id)->pages.back();
+}
+
+TEST_F(ImageJobs, APassedThroughPageHasItsDigestWhenItsAddReturns) {
+  const struct {
+    const char* name;
+    std::string jpeg;
+  } rows[] = {
+      {"one pixel", nvtest::JpegFile(nvtest::PatternPicture(1, 1, false))},
+      {"under one copy chunk", jpeg_},
+      {"several copy chunks, the last one short", nvtest::GrainyJpeg(640, 480)},
+  };
+  const int32_t id = Begin();
+  const size_t threads_before = nvtest::CurrentFootprint().threads;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    nvtest::WriteBytes(folder_.File("page.jpg"), row.jpeg);
+    ASSERT_EQ(NV_AddImageFile(id, folder_.File("page.jpg").c_str()), 0);
+    const nv::PageRecord page = LastPage(id);
+    EXPECT_EQ(page.data_length, row.jpeg.size());
+    EXPECT_EQ(page.digest, DigestOf(row.jpeg));
+    EXPECT_EQ(nvtest::CurrentFootprint().threads, threads_before) << "a thread outlived the add";
+  }
+  EXPECT_EQ(NV_FinishImagePDF(id), 0);
+}
+
+TEST_F(ImageJobs, AsManyOnePixelPagesAsTheLimitAllowsAddAndFinishInFlatMemory) {
+  nvtest::WriteBytes(folder_.File("pixel.jpg"), nvtest::JpegFile(nvtest::PatternPicture(1, 1, false)));
+  const std::string pixel = folder_.File("pixel.jpg");
+  const int32_t id = Begin();
+  ASSERT_EQ(NV_AddJPGPage(id, pixel.c_str()), 0);
+  nvtest::FootprintWatch footprint;
+  for (size_t page = 2; page <= nv::kJobPageLimit; ++page) {
+    ASSERT_EQ(NV_AddJPGPage(id, pixel.c_str()), 0) << "page " << page;
+    if (page % 5000 == 0) footprint.Sample();
+  }
+  ExpectFlat(footprint);
+  ASSERT_EQ(NV_FinishImagePDF(id), 0);
+  EXPECT_EQ(NV_GetPageCount(folder_.File("out.pdf").c_str()), static_cast<int32_t>(nv::kJobPageLimit));
+}
+
+// Jobs left open side by side, fed in turn; a few pages span several copy
+// chunks.
+TEST_F(ImageJobs, ManyOpenJobsOfManyPagesAllFinish) {
+  constexpr int kJobs = 40, kPages = 1000, kLargeEvery = 200;
+  const std::string large = nvtest::GrainyJpeg(640, 480);
+  ASSERT_GT(large.size(), 5 * 65536u) << "a page of several copy chunks";
+  nvtest::WriteBytes(folder_.File("large.jpg"), large);
+  nvtest::WriteBytes(folder_.File("pixel.jpg"), nvtest::JpegFile(nvtest::PatternPicture(1, 1, false)));
+  std::vector<int32_t> ids;
+  for (int job = 0; job < kJobs; ++job) ids.push_back(Begin("out" + std::to_string(job) + ".pdf"));
+  std::optional<nvtest::FootprintWatch> footprint;
+  for (int page = 0; page < kPages; ++page) {
+    const std::string image = folder_.File(page % kLargeEvery == 0 ? "large.jpg" : "pixel.jpg");
+    for (const int32_t id : ids) ASSERT_EQ(NV_AddImageFile(id, image.c_str()), 0) << "job " << id << " page " << page + 1;
+    // The baseline follows a first round, which has had large pages too.
+    if (!footprint) footprint.emplace();
+    if (page % 100 == 99) footprint->Sample();
+  }
+  ExpectFlat(*footprint);
+  for (int job = 0; job < kJobs; ++job) {
+    SCOPED_TRACE(job);
+    const std::string out = folder_.File("out" + std::to_string(job) + ".pdf");
+    ASSERT_EQ(NV_FinishImagePDF(ids[job]), 0);
+    EXPECT_EQ(NV_GetPageCount(out.c_str()), kPages);
+  }
+  const auto images = nvtest::StoredImages(nvtest::ReadFile(folder_.File("out0.pdf")));
+  ASSERT_EQ(images.size(), static_cast<size_t>(kPages));
+  EXPECT_EQ(images[0].data, large);
+  EXPECT_EQ(images[kLargeEvery].data, large);
+  EXPECT_EQ(images[1].data, nvtest::ReadFile(folder_.File("pixel.jpg")));
+}
+
 TEST_F(ImageJobs, OversizedFramesReachTheLimit) {
   const struct {
     const char* name;
@@ -279,13 +376,17 @@ TEST_F(ImageJobs, AddingNeverWaitsForTheEngineLock) {
 TEST_F(ImageJobs, ManyThreadsRunSeparateJobs) {
   nvtest::WriteBytes(folder_.File("b.png"), nvtest::PngFile(nvtest::PatternPicture(17, 5, true)));
   nvtest::WriteBytes(folder_.File("c.bmp"), nvtest::BmpFile(nvtest::PatternPicture(6, 7, false), 24));
+  // A page of several copy chunks in every job.
+  const std::string large = nvtest::GrainyJpeg(640, 480);
+  nvtest::WriteBytes(folder_.File("large.jpg"), large);
   constexpr int kThreads = 8;
   std::vector<std::thread> threads;
   std::atomic<int> failures{0};
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
       const auto run = nvtest::RunImageJob(folder_.File("out" + std::to_string(t) + ".pdf"),
-                                           {Jpeg(), folder_.File("b.png"), folder_.File("c.bmp"), Jpeg()});
+                                           {Jpeg(), folder_.File("b.png"), folder_.File("c.bmp"), Jpeg(),
+                                            folder_.File("large.jpg")});
       if (run.result != 0) ++failures;
     });
   }
@@ -293,11 +394,12 @@ TEST_F(ImageJobs, ManyThreadsRunSeparateJobs) {
   EXPECT_EQ(failures.load(), 0);
   for (int t = 0; t < kThreads; ++t) {
     const std::string out = folder_.File("out" + std::to_string(t) + ".pdf");
-    EXPECT_EQ(NV_GetPageCount(out.c_str()), 4);
+    EXPECT_EQ(NV_GetPageCount(out.c_str()), 5);
     const auto images = nvtest::StoredImages(nvtest::ReadFile(out));
-    ASSERT_EQ(images.size(), 4u);
+    ASSERT_EQ(images.size(), 5u);
     EXPECT_EQ(images[0].data, jpeg_);
     EXPECT_EQ(images[3].data, jpeg_);
+    EXPECT_EQ(images[4].data, large);
   }
   EXPECT_EQ(Temporaries(), std::set<std::string>{});
 }

@@ -9,6 +9,9 @@ WindowFlow::WindowFlow(QWidget* window) : QObject(window), window_(window), work
 
 void WindowFlow::Begin() {
   if (depth_++ > 0) return;
+  // Disabling drops the focus; when the frame is active again it would go
+  // to the first control of the frame, bringing another window forward.
+  focus_ = window_->focusWidget();
   window_->setEnabled(false);
   window_->setCursor(Qt::BusyCursor);
 }
@@ -17,7 +20,15 @@ void WindowFlow::End() {
   if (--depth_ > 0) return;
   window_->unsetCursor();
   window_->setEnabled(true);
+  GiveFocusBack();
   emit Idle();
+}
+
+void WindowFlow::GiveFocusBack() {
+  if (focus_ == nullptr || !window_->isVisible()) return;
+  const QWidget* now = window_->window()->focusWidget();
+  if (now != nullptr && now != window_ && !window_->isAncestorOf(now)) return;
+  focus_->setFocus(Qt::OtherFocusReason);
 }
 
 void WindowFlow::Run(std::function<Messages()> work, std::function<void()> after) {

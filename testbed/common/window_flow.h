@@ -2,10 +2,12 @@
 // with a busy cursor while the library works on its worker thread and while
 // each resulting message is open, and accepts input again only afterwards.
 // Other windows go on working meanwhile. No nested event loop is involved:
-// every step goes on in a slot.
+// every step goes on in a slot. Afterwards the keyboard focus is back on
+// the control that had it, unless the user has gone on in another window.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -46,7 +48,10 @@ class WindowFlow : public QObject {
   void ShowFrom(std::shared_ptr<Messages> messages, std::size_t index,
                 std::function<void()> after);
 
+  void GiveFocusBack();
+
   QWidget* window_;
+  QPointer<QWidget> focus_;  // the control that had the focus at Begin
   LibraryWorker worker_;
   int depth_ = 0;
 };

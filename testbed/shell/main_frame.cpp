@@ -4,11 +4,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QSettings>
 
 #include "shell/about_window.h"
+#include "shell/child_arrangement.h"
 #include "shell/edit_actions.h"
 #include "shell/icons.h"
+#include "shell/ini_file.h"
 #include "shell/testbed_window.h"
 #include "shell/window_placement.h"
 #include "shell/window_units.h"
@@ -45,7 +46,7 @@ QMenu* AddMenu(QMenuBar* bar, const char* label, const char* text) {
 
 }  // namespace
 
-MainFrame::MainFrame(QSettings& ini) : ini_(ini), area_(new QMdiArea(this)) {
+MainFrame::MainFrame(IniFile& ini) : ini_(ini), area_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("Main"));
   setWindowTitle(QStringLiteral("Nolvane for Clarion Demo 1.0"));
   setWindowIcon(ProjectIcon(QStringLiteral("pdf.ico")));
@@ -59,6 +60,7 @@ MainFrame::MainFrame(QSettings& ini) : ini_(ini), area_(new QMdiArea(this)) {
 void MainFrame::Start() {
   RestorePlacement(ini_, {this, QStringLiteral("Main"), true});
   show();
+  BringBackOnScreen(*this, WindowUnits(font()).Pixels(kWidth, kHeight));
   OpenTestBed();
 }
 
@@ -89,10 +91,12 @@ void MainFrame::BuildMenus() {
 void MainFrame::BuildWindowMenu() {
   window_menu_ = AddMenu(menuBar(), "?WINDOWMENU", "&Window");
   constexpr char kArrangeTip[] = "Arrange multiple opened windows";
-  connect(AddItem(window_menu_, {"?TILE", "T&ile", "tile.ico", kArrangeTip}), &QAction::triggered, area_,
-          &QMdiArea::tileSubWindows);
+  // Our own arrangements: Qt's tiling widens the frame until every child
+  // fits at its smallest size, past the screen.
+  connect(AddItem(window_menu_, {"?TILE", "T&ile", "tile.ico", kArrangeTip}), &QAction::triggered, this,
+          [this] { TileChildren(*area_); });
   connect(AddItem(window_menu_, {"?CASCADE", "&Cascade", "cascade.ico", kArrangeTip}), &QAction::triggered,
-          area_, &QMdiArea::cascadeSubWindows);
+          this, [this] { CascadeChildren(*area_); });
   connect(AddItem(window_menu_, {"?ARRANGE", "&Arrange Icons", "arrange.ico", "Arrange the icons for minimized windows"}),
           &QAction::triggered, this, &MainFrame::ArrangeIcons);
   list_start_ = window_menu_->addSeparator();
@@ -136,7 +140,11 @@ Window* MainFrame::AddChild(Window* content) {
   child->setWindowIcon(content->windowIcon());
   child->adjustSize();
   child->setMinimumSize(child->size());
-  RestorePlacement(ini_, {child, section, true});
+  if (RestorePlacement(ini_, {child, section, true})) {
+    BringBackIntoArea(*area_, *child);
+  } else {
+    PlaceBesideOthers(*area_, *child);
+  }
   connect(content, &ChildWindow::CloseAccepted, this,
           [this, child, section] { SavePlacement(ini_, {child, section, true}); });
   connect(child, &QObject::destroyed, this, &MainFrame::OnChildGone, Qt::QueuedConnection);

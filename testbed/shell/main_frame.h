@@ -8,11 +8,11 @@
 
 class QMdiArea;
 class QMenu;
-class QSettings;
 
 namespace vexbed {
 
 class AboutWindow;
+class IniFile;
 class TestBedWindow;
 
 class MainFrame : public QMainWindow {
@@ -22,7 +22,7 @@ class MainFrame : public QMainWindow {
   static constexpr int kWidth = 505;
   static constexpr int kHeight = 318;
 
-  explicit MainFrame(QSettings& ini);
+  explicit MainFrame(IniFile& ini);
 
   // Restores the frame from section "Main", shows it and opens the first
   // TestBed window.
@@ -46,7 +46,7 @@ class MainFrame : public QMainWindow {
   Window* AddChild(Window* content);
   void OnChildGone();
 
-  QSettings& ini_;
+  IniFile& ini_;
   QMdiArea* area_;
   QMenu* window_menu_ = nullptr;
   QAction* list_start_ = nullptr;  // the separator before the window list

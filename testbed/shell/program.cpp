@@ -3,14 +3,15 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QSettings>
 #include <QTextStream>
 #include <cstring>
 #include <exception>
 
 #include "shell/icons.h"
+#include "shell/ini_file.h"
 #include "shell/main_frame.h"
 #include "shell/sample_set.h"
+#include "shell/stop_signals.h"
 #include "shell/tour.h"
 #include "shell/window_placement.h"
 
@@ -30,7 +31,7 @@ void WithoutScreenForSamples(int argc, char** argv) {
 int RunFrame() {
   // The INI file lies in the current folder at start-up, wherever the
   // program changes to later.
-  QSettings ini(IniFilePath(), QSettings::IniFormat);
+  IniFile ini(IniFilePath());
   MainFrame frame(ini);
   frame.Start();
   return QApplication::exec();
@@ -64,12 +65,16 @@ int RunProgram(int argc, char** argv) {
   parser.process(app);
   try {
     if (parser.isSet(samples)) return MakeSamples(parser.value(samples));
-    if (parser.isSet(tour)) return RunTour(parser.value(tour));
+    // Only the modes with an event loop can stop cleanly on a signal.
+    const StopSignals stop;
+    const int status = parser.isSet(tour) ? RunTour(parser.value(tour)) : RunFrame();
+    DestroyRemainingWindows();
+    // A stop by signal ends as a shell reports one: 128 + its number.
+    return stop.Received() != 0 ? 128 + stop.Received() : status;
   } catch (const std::exception& error) {
     QTextStream(stderr) << "vexbed: " << error.what() << "\n";
     return 1;
   }
-  return RunFrame();
 }
 
 }  // namespace vexbed

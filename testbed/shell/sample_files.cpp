@@ -46,22 +46,32 @@ QByteArray PathBytes(const QString& path) { return QFile::encodeName(path); }
 SamplePaths SamplePaths::In(const QString& folder) {
   SamplePaths paths;
   paths.current = folder;
-  const auto input = [&folder](const char* name) { return SamplePath(folder, QLatin1String(name)); };
-  paths.good_pdf = input("Good.Pdf");
-  paths.bad_pdf = input("Bad.Pdf");
-  paths.bmp_folder = input("Bmp");
-  paths.jpg_folder = input("Jpgs");
-  paths.png_folder = input("Png");
-  paths.tif_folder = input("Tiff");
+  paths.good_pdf = paths.Output(QStringLiteral("Good.Pdf"));
+  paths.bad_pdf = paths.Output(QStringLiteral("Bad.Pdf"));
+  paths.bmp_folder = paths.Output(QStringLiteral("Bmp"));
+  paths.jpg_folder = paths.Output(QStringLiteral("Jpgs"));
+  paths.png_folder = paths.Output(QStringLiteral("Png"));
+  paths.tif_folder = paths.Output(QStringLiteral("Tiff"));
   paths.bmp_combined = paths.Output(QStringLiteral("BMPCombined.Pdf"));
   paths.jpg_combined = paths.Output(QStringLiteral("JPGCombined.Pdf"));
   paths.png_combined = paths.Output(QStringLiteral("PNGCombined.Pdf"));
   paths.tif_combined = paths.Output(QStringLiteral("TIFFCombined.Pdf"));
-  paths.textsearch_pdf = input("Textsearch.Pdf");
+  paths.textsearch_pdf = paths.Output(QStringLiteral("Textsearch.Pdf"));
   paths.merge_output = paths.Output(QStringLiteral("Merged_From_Folder.pdf"));
-  paths.bookmarks_pdf = input("Bookmarks.pdf");
-  paths.good_pdf_view = input("Good.pdf");
+  paths.bookmarks_pdf = paths.Output(QStringLiteral("Bookmarks.pdf"));
+  paths.good_pdf_view = paths.Output(QStringLiteral("Good.pdf"));
   return paths;
+}
+
+SamplePaths SamplePaths::Found() const {
+  SamplePaths found = *this;
+  for (QString SamplePaths::*input :
+       {&SamplePaths::good_pdf, &SamplePaths::bad_pdf, &SamplePaths::bmp_folder, &SamplePaths::jpg_folder,
+        &SamplePaths::png_folder, &SamplePaths::tif_folder, &SamplePaths::textsearch_pdf,
+        &SamplePaths::bookmarks_pdf, &SamplePaths::good_pdf_view}) {
+    found.*input = SamplePath(current, QFileInfo(this->*input).fileName());
+  }
+  return found;
 }
 
 }  // namespace vexbed

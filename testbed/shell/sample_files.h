@@ -26,7 +26,8 @@ bool NameOrder(const QString& left, const QString& right);
 // A path as the bytes the library reads.
 QByteArray PathBytes(const QString& path);
 
-// The paths a TestBed window shows, derived once when it opens.
+// The paths a TestBed window shows, derived once when it opens from the
+// fixed names as written.
 struct SamplePaths {
   QString current;
   QString good_pdf;        // "Good.Pdf"
@@ -45,6 +46,9 @@ struct SamplePaths {
   QString good_pdf_view;   // "Good.pdf", shown on the PDF Viewer tab
 
   static SamplePaths In(const QString& folder);
+  // The same paths with each input name matched in the folder as it is now,
+  // so that a sample restored or renamed after the window opened is found.
+  SamplePaths Found() const;
   // An output name inside the current folder, used as written.
   QString Output(const QString& name) const { return current + QLatin1Char('/') + name; }
 };

@@ -14,6 +14,7 @@
 #include "shell/overview_text.h"
 #include "shell/retrieve_actions.h"
 #include "shell/testbed_controls.h"
+#include "shell/window_resizer.h"
 #include "shell/window_units.h"
 #include "viewer/viewer_tab.h"
 
@@ -87,6 +88,14 @@ void TestBedWindow::BuildControls() {
   page_number_->setValue(0);
   page_number_->setGeometry(QRect(units.Pixels(kSpinX, kSpinY, 0, 0).topLeft() - page_origin,
                                   page_number_->sizeHint()));
+
+  // The tab control and the overview text grow with the window and OK keeps
+  // to its bottom right corner; buttons, fields and the spin keep their
+  // designed size and their place on their tab.
+  auto* resizer = new WindowResizer(this);
+  resizer->Register(sheet, Follow::kGrow);
+  resizer->Register(text, Follow::kGrow);
+  resizer->Register(close, Follow::kMoveCorner);
 }
 
 void TestBedWindow::SetDisplay(const char* label, const QString& text) {
@@ -118,7 +127,7 @@ void TestBedWindow::ShowPaths() {
 void TestBedWindow::OnButton(const char* label, std::function<Messages(const SamplePaths&)> action) {
   auto* button = findChild<QPushButton*>(QLatin1String(label));
   connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
-    flow_.Run([paths = paths_, action] { return action(paths); });
+    flow_.Run([paths = paths_.Found(), action] { return action(paths); });
   });
 }
 
@@ -150,7 +159,7 @@ void TestBedWindow::ExtractSelectedPage() {
   // it in every case.
   page_number_->interpretText();
   const int page = page_number_->value();
-  flow_.Run([paths = paths_, page] { return ExtractSelectedPageToJpg(paths, page); },
+  flow_.Run([paths = paths_.Found(), page] { return ExtractSelectedPageToJpg(paths, page); },
             [this] { page_number_->setValue(0); });
 }
 

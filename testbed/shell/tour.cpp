@@ -1,5 +1,6 @@
 #include "shell/tour.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +8,6 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "shell/about_window.h"
+#include "shell/ini_file.h"
 #include "shell/main_frame.h"
 #include "shell/message_log.h"
 #include "shell/sample_set.h"
@@ -55,7 +56,7 @@ class Tour : public QObject {
  public:
   explicit Tour(const QString& folder)
       : folder_(folder),
-        ini_(IniFilePath(), QSettings::IniFormat),
+        ini_(IniFilePath()),
         frame_(ini_),
         log_([this](QMessageBox* box, const Message&) { Shoot(box, MessageName()); }) {}
 
@@ -88,7 +89,7 @@ class Tour : public QObject {
     });
     Step([this] {
       frame_.OpenTestBed();
-      frame_.Area()->tileSubWindows();
+      frame_.findChild<QAction*>(QStringLiteral("?TILE"))->trigger();
       Later([this] { ShootAndGo(&frame_, QStringLiteral("frame-tiled")); });
     });
     Step([this] { frame_.close(); });
@@ -135,7 +136,7 @@ class Tour : public QObject {
   }
 
   QString folder_;
-  QSettings ini_;
+  IniFile ini_;
   MainFrame frame_;
   MessageLog log_;
   TestBedWindow* testbed_ = nullptr;

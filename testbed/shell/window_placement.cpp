@@ -1,10 +1,10 @@
 #include "shell/window_placement.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QWidget>
 #include <optional>
 
+#include "shell/ini_file.h"
 #include "shell/window_units.h"
 
 namespace vexbed {
@@ -21,16 +21,16 @@ const QString kHeight = QStringLiteral("Height");
 QString YesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
 // "Yes" or "No"; anything else is not a valid entry.
-std::optional<bool> ReadYesNo(const QSettings& ini, const QString& key) {
-  const QString value = ini.value(key).toString();
+std::optional<bool> ReadYesNo(const IniFile& ini, const QString& section, const QString& key) {
+  const QString value = ini.Value(section, key).value_or(QString());
   if (value.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0) return true;
   if (value.compare(QLatin1String("No"), Qt::CaseInsensitive) == 0) return false;
   return std::nullopt;
 }
 
-std::optional<int> ReadNumber(const QSettings& ini, const QString& key) {
+std::optional<int> ReadNumber(const IniFile& ini, const QString& section, const QString& key) {
   bool ok = false;
-  const int value = ini.value(key).toString().toInt(&ok);
+  const int value = ini.Value(section, key).value_or(QString()).toInt(&ok);
   if (!ok) return std::nullopt;
   return value;
 }
@@ -39,36 +39,34 @@ std::optional<int> ReadNumber(const QSettings& ini, const QString& key) {
 
 QString IniFilePath() { return QDir::current().absoluteFilePath(QStringLiteral("Vexbed.INI")); }
 
-void SavePlacement(QSettings& ini, const PlacedWindow& placed) {
+void SavePlacement(IniFile& ini, const PlacedWindow& placed) {
   const QWidget& window = *placed.window;
   const WindowUnits units(WindowFont());
-  ini.beginGroup(placed.section);
-  ini.setValue(kMaximize, YesNo(window.isMaximized()));
-  ini.setValue(kMinimize, YesNo(window.isMinimized()));
+  const QString& section = placed.section;
+  ini.SetValue(section, kMaximize, YesNo(window.isMaximized()));
+  ini.SetValue(section, kMinimize, YesNo(window.isMinimized()));
   if (!window.isMaximized() && !window.isMinimized()) {
-    ini.setValue(kXPos, units.UnitsAcross(window.x()));
-    ini.setValue(kYPos, units.UnitsDown(window.y()));
+    ini.SetValue(section, kXPos, QString::number(units.UnitsAcross(window.x())));
+    ini.SetValue(section, kYPos, QString::number(units.UnitsDown(window.y())));
     if (placed.resizable) {
-      ini.setValue(kWidth, units.UnitsAcross(window.width()));
-      ini.setValue(kHeight, units.UnitsDown(window.height()));
+      ini.SetValue(section, kWidth, QString::number(units.UnitsAcross(window.width())));
+      ini.SetValue(section, kHeight, QString::number(units.UnitsDown(window.height())));
     }
   }
-  ini.endGroup();
-  ini.sync();
+  ini.Save();
 }
 
-void RestorePlacement(QSettings& ini, const PlacedWindow& placed) {
+bool RestorePlacement(const IniFile& ini, const PlacedWindow& placed) {
   QWidget& window = *placed.window;
   const WindowUnits units(WindowFont());
-  ini.beginGroup(placed.section);
-  const std::optional<bool> maximized = ReadYesNo(ini, kMaximize);
-  const std::optional<bool> minimized = ReadYesNo(ini, kMinimize);
-  const std::optional<int> x = ReadNumber(ini, kXPos);
-  const std::optional<int> y = ReadNumber(ini, kYPos);
-  const std::optional<int> width = ReadNumber(ini, kWidth);
-  const std::optional<int> height = ReadNumber(ini, kHeight);
-  ini.endGroup();
-  if (!maximized) return;
+  const QString& section = placed.section;
+  const std::optional<bool> maximized = ReadYesNo(ini, section, kMaximize);
+  const std::optional<bool> minimized = ReadYesNo(ini, section, kMinimize);
+  const std::optional<int> x = ReadNumber(ini, section, kXPos);
+  const std::optional<int> y = ReadNumber(ini, section, kYPos);
+  const std::optional<int> width = ReadNumber(ini, section, kWidth);
+  const std::optional<int> height = ReadNumber(ini, section, kHeight);
+  if (!maximized) return false;
   if (x && y) window.move(units.PixelsAcross(*x), units.PixelsDown(*y));
   if (placed.resizable && width && height) window.resize(units.Pixels(*width, *height));
   if (*maximized) {
@@ -76,6 +74,7 @@ void RestorePlacement(QSettings& ini, const PlacedWindow& placed) {
   } else if (minimized.value_or(false)) {
     window.setWindowState(window.windowState() | Qt::WindowMinimized);
   }
+  return x && y;
 }
 
 }  // namespace vexbed

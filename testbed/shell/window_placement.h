@@ -5,7 +5,9 @@
 
 #include <QString>
 
-class QSettings;
+namespace vexbed {
+class IniFile;
+}
 class QWidget;
 
 namespace vexbed {
@@ -22,10 +24,11 @@ struct PlacedWindow {
 // Writes the state the window closes in: always "Maximize" and "Minimize";
 // the position only for a normal window; its size only when it is resizable
 // as well. Keys not written keep what they held.
-void SavePlacement(QSettings& ini, const PlacedWindow& placed);
+void SavePlacement(IniFile& ini, const PlacedWindow& placed);
 
 // Shows the window as its section says. A section without a valid
-// "Maximize" entry leaves the window where and as large as it is.
-void RestorePlacement(QSettings& ini, const PlacedWindow& placed);
+// "Maximize" entry leaves the window where and as large as it is. True when
+// the section gave the window its position.
+bool RestorePlacement(const IniFile& ini, const PlacedWindow& placed);
 
 }  // namespace vexbed

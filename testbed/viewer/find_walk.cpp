@@ -21,9 +21,10 @@ QString TrimmedFindText(const QString& entered) {
 }
 
 FindOutcome FindWalk(const QByteArray& pdf, int start, int page_count, const QByteArray& text,
-                     const std::function<void(int page)>& searching) {
+                     const std::function<void(int page)>& searching, const std::atomic_bool& stop) {
   int page = start;
   for (int tried = 0; tried < page_count; ++tried) {
+    if (stop.load()) return {FindOutcome::Kind::kStopped, page, 0};
     if (searching) searching(page);
     const int r = NV_SearchPDFPage(pdf.constData(), page, text.constData());
     if (r > 0) return {FindOutcome::Kind::kFound, page, r};
@@ -40,6 +41,7 @@ QString FindStatus(const FindOutcome& outcome) {
       return QStringLiteral("%1 matches on page %2").arg(outcome.result).arg(outcome.page);
     case FindOutcome::Kind::kFailed:
       return QStringLiteral("Search failed on page %1 (%2).").arg(outcome.page).arg(outcome.result);
+    case FindOutcome::Kind::kStopped: return {};
     case FindOutcome::Kind::kNone: break;
   }
   return QStringLiteral("No matches in the PDF.");

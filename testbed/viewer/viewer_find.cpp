@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <atomic>
 #include <memory>
 
 #include "viewer/find_walk.h"
@@ -46,10 +48,14 @@ void ViewerWindow::FindNext() {
   int start = current_page_;
   if (current_page_ == last_match_page_ && text == last_find_text_) start = NextSearchPage(start, page_count_);
   SetZone2(QStringLiteral("Searching..."));
+  auto stop = std::make_shared<std::atomic_bool>(false);
+  find_stop_ = stop;
   Call<FindOutcome>(
       [file = current_file_, start, count = page_count_, term = text.toUtf8(),
-       progress = ProgressTo(controls_.zone2, page_count_)] { return FindWalk(file, start, count, term, progress); },
+       progress = ProgressTo(controls_.zone2, page_count_),
+       stop] { return FindWalk(file, start, count, term, progress, *stop); },
       [this, text](FindOutcome outcome) {
+        ReleaseStopControls();
         if (outcome.kind != FindOutcome::Kind::kFound) {
           SetZone2(FindStatus(outcome));
           return;
@@ -64,6 +70,30 @@ void ViewerWindow::FindNext() {
           SetZone2(FindStatus(outcome));
         });
       });
+  HoldStopControls();
+}
+
+void ViewerWindow::StopFind() {
+  if (find_stop_) find_stop_->store(true);
+}
+
+// The window stays enabled for what stops the walk (Escape, the close button
+// and the title-bar close); every other control waits for the walk's end.
+void ViewerWindow::HoldStopControls() {
+  for (QWidget* control : controls_.close->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (control == controls_.close || control->focusPolicy() == Qt::NoFocus || !control->isEnabledTo(this)) continue;
+    control->setEnabled(false);
+    held_controls_.emplace_back(control);
+  }
+  setEnabled(true);
+}
+
+void ViewerWindow::ReleaseStopControls() {
+  find_stop_.reset();
+  for (const QPointer<QWidget>& control : held_controls_) {
+    if (control) control->setEnabled(true);
+  }
+  held_controls_.clear();
 }
 
 void ViewerWindow::GoToEnteredPage() {

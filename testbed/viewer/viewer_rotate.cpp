@@ -1,6 +1,8 @@
 // Rotate 180: the question, the save dialog, the rotated copy and the switch
 // to it.
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -48,6 +50,10 @@ QFileDialog* SaveDialog(QWidget* parent) {
   // The library refuses an existing output with its own message.
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   dialog->setOption(QFileDialog::DontUseNativeDialog);
+  // The detail view's columns as wide as what they show, not cut short.
+  if (auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  }
   dialog->selectFile(QStringLiteral("Rotated.pdf"));
   return dialog;
 }

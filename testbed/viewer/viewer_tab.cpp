@@ -53,7 +53,7 @@ void ConnectViewerTab(QWidget* window, WindowFlow& flow, const SamplePaths& path
   for (const ViewerButton& button : kButtons) {
     auto* control = window->findChild<QPushButton*>(QLatin1String(button.label));
     QObject::connect(control, &QPushButton::clicked, window,
-                     [&button, &flow, file = paths.*button.file] { Press(button, flow, file); });
+                     [&button, &flow, &paths] { Press(button, flow, paths.Found().*button.file); });
   }
 }
 

@@ -13,6 +13,8 @@ namespace vexbed {
 
 // Connects the buttons found by their labels in `window`; `flow` is the
 // window's, blocked while a viewer it opened is open.
+// `paths` outlives the buttons; each press matches its file in the folder
+// anew.
 void ConnectViewerTab(QWidget* window, WindowFlow& flow, const SamplePaths& paths);
 
 }  // namespace vexbed

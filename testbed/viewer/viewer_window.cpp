@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "shell/window_units.h"
 #include "viewer/page_geometry.h"
@@ -34,6 +35,7 @@ ViewerWindow::ViewerWindow(WindowFlow& owner, const ViewerRequest& request)
   const WindowUnits units(font());
   resize(units.Pixels(kWidth, kHeight));
   ConnectControls();
+  ConnectKeys();
   connect(&flow_, &WindowFlow::Idle, this, [this] {
     if (close_pending_) {
       close();
@@ -94,6 +96,7 @@ void ViewerWindow::OnPrepared(const ViewerStart& start) {
   }
   const WindowUnits units(font());
   setMinimumSize(units.Pixels(kWidth, kMinimumHeight));
+  StayAboveFrame();
   show();
   layout()->activate();
   opened_ = true;
@@ -103,6 +106,17 @@ void ViewerWindow::OnPrepared(const ViewerStart& start) {
   target_page_ = 1;
   FlipAndShow();
   emit Started();
+}
+
+// A click on the main frame must not bury the viewer: the window system keeps
+// it above the frame that holds the window that opened it.
+void ViewerWindow::StayAboveFrame() {
+  auto* opener = owner_ ? qobject_cast<QWidget*>(owner_->parent()) : nullptr;
+  if (opener == nullptr) return;
+  QWidget* frame = opener->window();
+  frame->winId();
+  winId();
+  windowHandle()->setTransientParent(frame->windowHandle());
 }
 
 void ViewerWindow::RenderPreview(int target, std::function<void(int)> done) {
@@ -245,6 +259,7 @@ void ViewerWindow::WheelStep() {
 void ViewerWindow::closeEvent(QCloseEvent* event) {
   // A call, message or dialog still open: the viewer closes once it is done.
   if (flow_.Busy()) {
+    StopFind();
     close_pending_ = true;
     event->ignore();
     return;

@@ -8,6 +8,8 @@
 // Its library calls run on a worker thread of its own while the viewer is
 // disabled with a busy cursor, so no other window freezes; messages and
 // dialogs open without a nested event loop and the work goes on in slots.
+// A find may walk a long document, so while it does, the viewer keeps taking
+// what stops it: Escape, its close button and the title-bar close.
 // The print button shows when printing is allowed and hands the current file
 // to the library's print dialog.
 #pragma once
@@ -16,7 +18,9 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "common/window_flow.h"
@@ -82,6 +86,9 @@ class ViewerWindow : public QWidget {
   void Start();
   void OnPrepared(const ViewerStart& start);
   void ConnectControls();
+  void ConnectKeys();
+  void KeepFocusOverCalls();
+  void StayAboveFrame();
 
   // Runs `work` on the worker thread with the viewer disabled; `done` gets
   // its result on the GUI thread.
@@ -104,7 +111,9 @@ class ViewerWindow : public QWidget {
 
   // The tools.
   void FindNext();
-  void ShowFindOutcome(const FindOutcome& outcome);
+  void StopFind();
+  void HoldStopControls();
+  void ReleaseStopControls();
   void GoToEnteredPage();
   void OpenBookmarkWindow();
   void RotateAndSave();
@@ -126,6 +135,10 @@ class ViewerWindow : public QWidget {
   std::vector<BookmarkEntry> bookmarks_;
   QString last_find_text_;
   int last_match_page_ = 0;
+  // Set while a find walks; setting the flag ends the walk before its next page.
+  std::shared_ptr<std::atomic_bool> find_stop_;
+  std::vector<QPointer<QWidget>> held_controls_;
+  QPointer<QWidget> focus_control_;  // the control of the viewer that last had the focus
   WheelRecord wheel_;
   WheelHook* hook_ = nullptr;
   bool opened_ = false;

@@ -14,6 +14,7 @@
 #include "nolvane.h"
 #include "support/fixtures.h"
 #include "support/image_files.h"
+#include "support/large_jpeg.h"
 #include "support/pdf_builder.h"
 #include "support/pdf_pages.h"
 #include "support/watched_folder.h"
@@ -28,20 +29,23 @@ struct SweepCase {
   std::string target;               // relative to the folder
   std::function<int32_t(const WatchedFolder&)> call;
   std::function<void(const WatchedFolder&)> check_output;  // after a success
+  std::set<std::string> operations_to_reach = {};          // each must fail in some run
 };
 
 void ExpectPages(const WatchedFolder& folder, const std::string& name, size_t pages) {
   EXPECT_EQ(nvtest::PageTexts(folder.File(name)).size(), pages) << name;
 }
 
-// Begin, two adds and the finish run with the fault armed; the abort that
-// must follow any failure runs without it and must answer 0. A finish whose
-// final move fails answers -6, whatever the reason.
+// Begin, three adds and the finish run with the fault armed (the large
+// JPEG is copied in several chunks, so a write may fail mid-page);
+// the abort that must follow any failure runs without it and must answer 0.
+// A finish whose final move fails answers -6, whatever the reason.
 int32_t ImageJobUnderFaults(const WatchedFolder& f) {
   int32_t job = 0;
   int32_t result = NV_BeginImagePDF(f.File("images.pdf").c_str(), &job);
   if (result == 0) result = NV_AddJPGPage(job, f.File("photo.jpg").c_str());
   if (result == 0) result = NV_AddImageFile(job, f.File("clear.png").c_str());
+  if (result == 0) result = NV_AddJPGPage(job, f.File("large.jpg").c_str());
   if (result == 0) result = NV_FinishImagePDF(job);
   nvtest::faults::Disarm();
   if (result != 0 && job != 0) {
@@ -53,6 +57,7 @@ int32_t ImageJobUnderFaults(const WatchedFolder& f) {
 void WriteInputs(const WatchedFolder& f) {
   nvtest::WriteFile(f.File("in.pdf"), nvtest::NumberedPdf(3));
   nvtest::WriteBytes(f.File("photo.jpg"), nvtest::JpegFile(nvtest::PatternPicture(32, 24, false)));
+  nvtest::WriteBytes(f.File("large.jpg"), nvtest::GrainyJpeg(640, 480));
   nvtest::WriteBytes(f.File("clear.png"),
                      nvtest::PngFile(nvtest::PatternPicture(16, 12, true),
                                      {.colour = nvtest::PngOptions::Colour::kRgba}));
@@ -73,7 +78,9 @@ std::vector<SweepCase> Cases() {
          for (const char* name : {"pages/Page_001.pdf", "pages/Page_002.pdf", "pages/Page_003.pdf"}) {
            ExpectPages(f, name, 1);
          }
-       }},
+       },
+       // The write-back started per page and the syncs before the folder's commit.
+       {"sync_file_range", "fsync"}},
       {"merge", {-5}, "out.pdf",
        [](const WatchedFolder& f) {
          int32_t failed_item = 0;
@@ -101,7 +108,7 @@ std::vector<SweepCase> Cases() {
          EXPECT_GT(std::filesystem::file_size(f.File("page.jpg")), 100u);
        }},
       {"image job", {-4, -5, -6}, "images.pdf", ImageJobUnderFaults,
-       [](const WatchedFolder& f) { ExpectPages(f, "images.pdf", 2); }},
+       [](const WatchedFolder& f) { ExpectPages(f, "images.pdf", 3); }},
   };
 }
 
@@ -121,9 +128,10 @@ constexpr RenameMode kRenameModes[] = {
     {"FallbackENOSYS", "fallback, call missing (ENOSYS)", ENOSYS},
 };
 
-// Sweeps one export: answers the number of injection points tried; each
-// failure is recorded through gtest.
-int SweepExport(const SweepCase& row, int rename_refusal) {
+// Sweeps one export: answers the number of injection points tried and
+// adds the operations that failed to `reached`; each failure is recorded
+// through gtest.
+int SweepExport(const SweepCase& row, int rename_refusal, std::set<std::string>& reached) {
   int points = 0;
   for (int k = 1; k < 500; ++k) {
     WatchedFolder folder;
@@ -142,6 +150,7 @@ int SweepExport(const SweepCase& row, int rename_refusal) {
       break;
     }
     ++points;
+    reached.insert(nvtest::faults::FailedOperation());
     SCOPED_TRACE(std::string("failed operation ") + nvtest::faults::FailedOperation() + " #" +
                  std::to_string(k));
     if (result >= 0) {
@@ -161,7 +170,11 @@ TEST_P(FaultSweepByRenameMode, EveryFailedFileOperationIsReportedAndCleanedUp) {
   int tried = 0;
   for (const SweepCase& row : Cases()) {
     SCOPED_TRACE(row.name);
-    const int points = SweepExport(row, GetParam().refusal);
+    std::set<std::string> reached;
+    const int points = SweepExport(row, GetParam().refusal, reached);
+    for (const std::string& operation : row.operations_to_reach) {
+      EXPECT_TRUE(reached.contains(operation)) << operation << " never failed";
+    }
     tried += points;
     std::printf("fault sweep %-12s %3d injection points\n", row.name, points);
   }

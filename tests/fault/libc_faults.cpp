@@ -5,22 +5,25 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 namespace nvtest::faults {
 namespace {
 
-thread_local bool armed = false;
-thread_local int remaining = 0;
-thread_local bool fired = false;
-thread_local const char* failed_operation = "";
+// Counted across the process: the library runs some syncs on helper
+// threads of the calling export, and they must fail like the others.
+std::atomic<bool> armed = false;
+std::atomic<int> remaining = 0;
+std::atomic<bool> fired = false;
+std::atomic<const char*> failed_operation = "";
 thread_local int refused_rename_error = 0;
 
 // True when this call is the one to fail.
 bool ShouldFail(const char* operation) {
   if (!armed || fired) return false;
-  if (--remaining > 0) return false;
-  fired = true;
+  if (remaining.fetch_sub(1) > 1) return false;
+  if (fired.exchange(true)) return false;
   failed_operation = operation;
   errno = EIO;
   return true;
@@ -34,10 +37,10 @@ Function* Real(const char* name) {
 }  // namespace
 
 void Arm(int k) {
-  armed = true;
   remaining = k;
   fired = false;
   failed_operation = "";
+  armed = true;
 }
 
 bool Disarm() {
@@ -85,6 +88,12 @@ int fdatasync(int fd) {
   static auto* real = Real<decltype(::fdatasync)>("fdatasync");
   if (ShouldFail("fdatasync")) return -1;
   return real(fd);
+}
+
+int sync_file_range(int fd, off64_t offset, off64_t count, unsigned int flags) {
+  static auto* real = Real<decltype(::sync_file_range)>("sync_file_range");
+  if (ShouldFail("sync_file_range")) return -1;
+  return real(fd, offset, count, flags);
 }
 
 int fclose(FILE* stream) {

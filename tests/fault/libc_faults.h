@@ -1,11 +1,11 @@
-// Makes the k-th file write, flush, sync, close, rename, link or unlink of the calling
-// thread fail, by interposing those libc functions in the test binary. The
+// Makes the k-th file write, flush, sync, close, rename, link or unlink of the
+// process fail, by interposing those libc functions in the test binary. The
 // library's real failure paths run; nothing in the library is mocked.
 #pragma once
 
 namespace nvtest::faults {
 
-// From now on, on this thread, the k-th such operation (counting from 1)
+// From now on the k-th such operation of any thread (counting from 1)
 // fails instead of running (a close still releases its descriptor).
 void Arm(int k);
 // Stops counting; answers whether the armed operation was reached (again on

@@ -35,6 +35,14 @@ void ChooseRange(QPrintDialog& dialog, int first_page, int last_page) {
   to->setValue(last_page);
 }
 
+void TypePages(QPrintDialog& dialog, const std::string& pages) {
+  auto* choose_pages = dialog.findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+  auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+  ASSERT_TRUE(choose_pages && field);
+  choose_pages->setChecked(true);
+  field->setText(QString::fromStdString(pages));
+}
+
 // When the dialog does not take the answer, it shows a message from inside
 // accept (as for a range it cannot read): fail the test then rather than
 // wait forever. Queued before the accept, this runs in that message's loop.
@@ -64,6 +72,8 @@ bool startup_answerer_saw = false;
 void MakeStartupAnswerer() {
   if (!PendingStartupAnswer()) return;
   StartupAnswerer() = new DialogAnswerer(*PendingStartupAnswer(), QCoreApplication::instance());
+  // Once only: the applications of later tests answer for themselves.
+  PendingStartupAnswer().reset();
   QObject::connect(StartupAnswerer(), &QObject::destroyed, [] { StartupAnswerer() = nullptr; });
 }
 Q_COREAPP_STARTUP_FUNCTION(MakeStartupAnswerer)
@@ -91,6 +101,7 @@ void DialogAnswerer::Look() {
   }
   ChooseTestQueue(*dialog);
   ChooseRange(*dialog, answer_.first_page, answer_.last_page);
+  if (answer_.pages) TypePages(*dialog, *answer_.pages);
   FailOnRefusal(*dialog);
   dialog->accept();
 }

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace nvprinttest {
 
@@ -18,6 +20,8 @@ struct DialogAnswer {
   // the application one range from and to.
   int first_page = 0;
   int last_page = 0;
+  // Typed into the "Pages" field instead, when given.
+  std::optional<std::string> pages = std::nullopt;
   std::function<void()> while_open = {};  // runs while the dialog is open, before the answer
 };
 

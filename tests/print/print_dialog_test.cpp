@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <ostream>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -31,10 +33,14 @@ class PrintDialogTest : public ::testing::Test {
  protected:
   PrintDialogTest() { window_.show(); }
 
-  // cups-pdf cuts titles at 64 characters, so names stay short.
+  // cups-pdf cuts titles at 64 characters, so names stay short. The
+  // spooler keeps the jobs of earlier runs, whose process ids come round
+  // again, so a random part keeps each name new.
   std::string Write(const std::string& bytes) {
     static int files_written = 0;
-    name_ = "nv-" + std::to_string(getpid()) + "-" + std::to_string(++files_written) + ".pdf";
+    static const std::string run = std::to_string(std::random_device()() % 1000000);
+    name_ = "nv-" + std::to_string(getpid()) + "-" + run + "-" + std::to_string(++files_written) +
+            ".pdf";
     const std::string path = folder_.File(name_);
     nvtest::WriteFile(path, bytes);
     return path;
@@ -99,11 +105,85 @@ TEST_F(PrintDialogTest, RangesPrintAsChosen) {
             (std::vector<int>{2, 3}));
 }
 
-TEST_F(PrintDialogTest, PrintedContentIsCentred) {
+TEST_F(PrintDialogTest, ThePagesFieldPrintsRangesInTheUsersOrderWithRepeats) {
   REQUIRE_SPOOLER();
-  // A wide page on a portrait sheet: fitted to the sheet's width, centred
-  // down it.
-  const std::string pdf = Write(nvprinttest::BarredPdf(1, 842, 400));
+  const std::string pdf = Write(nvprinttest::BarredPdf(4));
+  DialogAnswerer answerer({.pages = " 3, 1-2 ,2"});
+  ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), 0);
+  const auto printed = nvprinttest::PrintedPdf(name_);
+  ASSERT_TRUE(printed);
+  EXPECT_EQ(nvprinttest::PageNumbers(nvprinttest::ReadPrintedPages(*printed)),
+            (std::vector<int>{3, 1, 2, 2}));
+}
+
+struct RefusedPages {
+  const char* name;
+  std::string pages;
+};
+
+void PrintTo(const RefusedPages& row, std::ostream* out) { *out << row.name; }
+
+class RefusedPagesTest : public PrintDialogTest,
+                         public ::testing::WithParamInterface<RefusedPages> {};
+
+// Ranges outside the document, reversed or too many, and text that holds
+// no ranges at all: -4, and nothing reaches the spooler.
+TEST_P(RefusedPagesTest, GiveMinusFourAndNoJob) {
+  REQUIRE_SPOOLER();
+  const std::string pdf = Write(nvprinttest::BarredPdf(4));
+  DialogAnswerer answerer({.pages = GetParam().pages});
+  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), -4);
+  EXPECT_TRUE(answerer.Seen());
+  EXPECT_EQ(nvprinttest::JobsTitled(name_), 0);
+}
+
+std::string SixtyFiveRanges() {
+  std::string pages = "1";
+  for (int i = 1; i < 65; ++i) pages += ",1";
+  return pages;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, RefusedPagesTest,
+    ::testing::Values(RefusedPages{"page0", "0"}, RefusedPages{"beyondTheLastPage", "2,5"},
+                      RefusedPages{"lastBeforeFirst", "3-2"},
+                      RefusedPages{"beyond32Bits", "99999999999"},
+                      RefusedPages{"sixtyFiveRanges", SixtyFiveRanges()},
+                      RefusedPages{"empty", ""}, RefusedPages{"letters", "one"},
+                      RefusedPages{"emptyItem", "1,,2"}, RefusedPages{"openRange", "2-"}),
+    [](const ::testing::TestParamInfo<RefusedPages>& info) { return info.param.name; });
+
+// Pages are rendered at the printer's resolution, at most 300 dpi, so six
+// simple pages make a small job.
+TEST_F(PrintDialogTest, SixSimplePagesMakeASmallJob) {
+  REQUIRE_SPOOLER();
+  const std::string pdf = Write(nvprinttest::BarredPdf(6));
+  DialogAnswerer answerer({});
+  ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), 0);
+  const long bytes = nvprinttest::JobBytes(name_);
+  EXPECT_GT(bytes, 0);
+  EXPECT_LE(bytes, 2L << 20);
+  const auto printed = nvprinttest::PrintedPdf(name_);
+  ASSERT_TRUE(printed);
+  EXPECT_EQ(nvprinttest::ReadPrintedPages(*printed).size(), 6u);
+}
+
+struct PlacedPage {
+  const char* name;
+  double width, height;  // points
+};
+
+void PrintTo(const PlacedPage& row, std::ostream* out) { *out << row.name; }
+
+class PlacementTest : public PrintDialogTest, public ::testing::WithParamInterface<PlacedPage> {};
+
+// Pages wider in shape than the test queue's A4 sheet: fitted to the
+// sheet's width and centred down it. The queue prints on the whole sheet,
+// so no border is added at the sides.
+TEST_P(PlacementTest, FittedToTheSheetsWholeWidthAndCentred) {
+  REQUIRE_SPOOLER();
+  const PlacedPage shape = GetParam();
+  const std::string pdf = Write(nvprinttest::BarredPdf(1, shape.width, shape.height));
   DialogAnswerer answerer({});
   ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), 0);
   const auto printed = nvprinttest::PrintedPdf(name_);
@@ -112,11 +192,19 @@ TEST_F(PrintDialogTest, PrintedContentIsCentred) {
   ASSERT_EQ(pages.size(), 1u);
   const auto& page = pages[0];
   constexpr double kTolerance = 2;  // points
-  EXPECT_NEAR(page.left, page.sheet_width - page.right, kTolerance);
+  EXPECT_NEAR(page.left, 0, kTolerance);
+  EXPECT_NEAR(page.right, page.sheet_width, kTolerance);
   EXPECT_NEAR(page.top, page.sheet_height - page.bottom, kTolerance);
-  EXPECT_NEAR((page.right - page.left) / (page.bottom - page.top), 842.0 / 400, 0.02);
-  EXPECT_GT(page.top, 100) << "fitted to the width, so space above and below";
+  EXPECT_NEAR((page.right - page.left) / (page.bottom - page.top), shape.width / shape.height, 0.02);
+  EXPECT_GT(page.top, 20) << "fitted to the width, so space above and below";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PlacementTest,
+                         ::testing::Values(PlacedPage{"wide", 842, 400},
+                                           PlacedPage{"letterOnA4", 612, 792}),
+                         [](const ::testing::TestParamInfo<PlacedPage>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(PrintDialogTest, AFailingPageLeavesNoJob) {
   REQUIRE_SPOOLER();

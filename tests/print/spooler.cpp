@@ -59,6 +59,18 @@ int JobsTitled(const std::string& title) {
   return titled;
 }
 
+long JobBytes(const std::string& title) {
+  cups_job_t* jobs = nullptr;
+  const int count =
+      cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, QueueName().c_str(), 0, CUPS_WHICHJOBS_ALL);
+  long bytes = 0;
+  constexpr long kBytesPerKilobyte = 1024;  // what CUPS counts job sizes in
+  for (int i = 0; i < count; ++i)
+    if (title == jobs[i].title) bytes = jobs[i].size * kBytesPerKilobyte;
+  cupsFreeJobs(count, jobs);
+  return bytes;
+}
+
 std::optional<std::string> PrintedPdf(const std::string& title) {
   // cups-pdf appends ".pdf" to the title it is given.
   const std::filesystem::path output = OutputFolder() + "/" + title + ".pdf";

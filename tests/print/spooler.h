@@ -14,6 +14,9 @@ std::string OutputFolder();
 bool SpoolerReady();
 // Jobs of any state on the queue whose title is this.
 int JobsTitled(const std::string& title);
+// The size in bytes of the job of this title as the spooler holds it (to
+// a kilobyte); 0 when there is none.
+long JobBytes(const std::string& title);
 // The PDF cups-pdf wrote for the job of this title, once the job is done;
 // nothing when it does not appear within a minute.
 std::optional<std::string> PrintedPdf(const std::string& title);

@@ -1,10 +1,11 @@
-// The pure pieces of the test bed: the bookmark popup, folder listings and
-// the case-insensitive lookup of sample names.
+// The pure pieces of the test bed: the bookmark popup, folder listings, the
+// case-insensitive lookup of sample names and the INI file's line edits.
 #include <QFile>
 #include <QTest>
 
 #include "common/message_sink.h"
 #include "shell/bookmark_popup.h"
+#include "shell/ini_file.h"
 #include "shell/sample_files.h"
 #include "support/testbed_fixture.h"
 
@@ -98,6 +99,53 @@ class ParsingTest : public QObject {
     const SamplePaths paths = SamplePaths::In(folder.File(deep));
     QVERIFY(paths.good_pdf.size() > 512);
     QVERIFY(paths.good_pdf.endsWith(QStringLiteral("/Good.Pdf")));
+  }
+
+  // One value set in a given file: the file as written afterwards, and the
+  // value read back.
+  void iniFileEdits_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("no file") << QByteArray() << QByteArray("[TestBed]\nXPos=7\n");
+    QTest::newRow("key replaced, names ignoring case")
+        << QByteArray("[testbed]\r\n xpos = 1 \r\nYPos=2\r\n") << QByteArray("[testbed]\r\nXPos=7\r\nYPos=2\r\n");
+    QTest::newRow("key added before the blank lines")
+        << QByteArray("[TestBed]\nYPos=2\n\n[About]\nXPos=3\n")
+        << QByteArray("[TestBed]\nYPos=2\nXPos=7\n\n[About]\nXPos=3\n");
+    QTest::newRow("section added after a blank line")
+        << QByteArray("junk\n[About]\nXPos=3") << QByteArray("junk\n[About]\nXPos=3\n\n[TestBed]\nXPos=7\n");
+    QTest::newRow("first of two sections")
+        << QByteArray("[TestBed]\nXPos=1\n[TestBed]\nXPos=2\n") << QByteArray("[TestBed]\nXPos=7\n[TestBed]\nXPos=2\n");
+    QTest::newRow("key of another section untouched")
+        << QByteArray("XPos=0\n[Main]\nXPos=1\n") << QByteArray("XPos=0\n[Main]\nXPos=1\n\n[TestBed]\nXPos=7\n");
+    QTest::newRow("header with a comment after it")
+        << QByteArray("[TestBed] ; window\n=\nXPos\n") << QByteArray("[TestBed] ; window\n=\nXPos\nXPos=7\n");
+  }
+  void iniFileEdits() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    const QString path = folder.File(QStringLiteral("Vexbed.INI"));
+    if (!before.isNull()) folder.Write(QStringLiteral("Vexbed.INI"), before);
+    IniFile ini(path);
+    ini.SetValue(QStringLiteral("TestBed"), QStringLiteral("XPos"), QStringLiteral("7"));
+    QCOMPARE(ini.Value(QStringLiteral("TESTBED"), QStringLiteral("xpos")), std::optional<QString>(QStringLiteral("7")));
+    QVERIFY(ini.Save());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), after);
+    QCOMPARE(IniFile(path).Value(QStringLiteral("TestBed"), QStringLiteral("XPos")),
+             std::optional<QString>(QStringLiteral("7")));
+  }
+
+  void iniFileReadsTrimmedValuesAndNothingElse() {
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    folder.Write(QStringLiteral("Vexbed.INI"), "Maximize=Yes\n[Main]\r\nMaximize = No \r\nWidth=\n");
+    const IniFile ini(folder.File(QStringLiteral("Vexbed.INI")));
+    QCOMPARE(ini.Value(QStringLiteral("Main"), QStringLiteral("Maximize")), std::optional<QString>(QStringLiteral("No")));
+    QCOMPARE(ini.Value(QStringLiteral("Main"), QStringLiteral("Width")), std::optional<QString>(QString()));
+    QCOMPARE(ini.Value(QStringLiteral("Main"), QStringLiteral("Height")), std::nullopt);
+    QCOMPARE(ini.Value(QStringLiteral("TestBed"), QStringLiteral("Maximize")), std::nullopt);
   }
 };
 

@@ -1,7 +1,10 @@
 // The frame, its menus, the windows it opens and the INI file they keep.
 #include <QAction>
+#include <QApplication>
+#include <QTabWidget>
 #include <QDesktopServices>
 #include <QClipboard>
+#include <QDebug>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -10,6 +13,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
 #include <QTest>
 
 #include "shell/about_window.h"
@@ -55,6 +61,10 @@ QStringList Keys(const QString& section) {
 QString Value(const QString& section, const QString& key) {
   QSettings ini(IniFilePath(), QSettings::IniFormat);
   return ini.value(section + QLatin1Char('/') + key).toString();
+}
+
+bool WholeInsideArea(MainFrame& frame, const QWidget* child) {
+  return frame.Area()->viewport()->rect().contains(child->geometry());
 }
 
 QStringList AllKeys() {
@@ -217,11 +227,38 @@ class ShellTest : public QObject {
     QCOMPARE(running.FirstTestBed()->parentWidget()->pos(), QPoint(0, 0));
   }
 
+  // Lines that are not the test bed's, damaged or foreign, stay as they
+  // were; only the test bed's own keys change.
+  void damagedIniKeepsWhatItDoesNotKnow() {
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    const QByteArray junk = "\x01\x02 not an entry\n=\n";
+    const QByteArray foreign = "[Other Program]\r\nsome key = %41 kept \r\n";
+    folder.Write(QStringLiteral("Vexbed.INI"),
+                 junk + "[TestBed]\nMaximize=No\nColour=red\n\n" + foreign + "[main]\nXPos=20\n");
+    {
+      RunningFrame running;
+      QVERIFY(running.Close());
+    }
+    QFile file(IniFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY2(written.startsWith(junk + "[TestBed]\nMaximize=No\n"), written.constData());
+    QVERIFY(written.contains("Colour=red\n"));
+    QVERIFY(written.contains(foreign));
+    QVERIFY(!written.contains("[General]"));
+    QCOMPARE(written.count("[TestBed]"), 1);
+    QCOMPARE(written.count("[main]"), 1);  // the frame's section, found ignoring case
+    QCOMPARE(written.count("[Main]"), 0);
+    for (const char* key : {"Maximize=", "Minimize=", "XPos=", "YPos=", "Width=", "Height="}) {
+      QCOMPARE(written.count(key), 2);  // once in TestBed, once in main
+    }
+  }
+
   void fixedSizeWindowStoresNoSize() {
     CurrentFolder folder(CurrentFolder::Samples::kNone);
     QWidget window;
     window.move(40, 40);
-    QSettings ini(IniFilePath(), QSettings::IniFormat);
+    IniFile ini(IniFilePath());
     SavePlacement(ini, {&window, QStringLiteral("About"), false});
     QCOMPARE(Keys(QStringLiteral("About")), (QStringList{"Maximize", "Minimize", "XPos", "YPos"}));
   }
@@ -278,11 +315,153 @@ class ShellTest : public QObject {
     CurrentFolder folder(CurrentFolder::Samples::kNone);
     RunningFrame running;
     running.Frame().OpenTestBed();
-    MenuAction(running.Frame(), "?CASCADE")->trigger();
     const QList<TestBedWindow*> windows = running.TestBeds();
+    // Room for two windows side by side.
+    const QSize child = windows[0]->parentWidget()->size();
+    running.Frame().resize(running.Frame().size() + QSize(child.width() * 2, child.height()));
+    QTRY_VERIFY(running.Frame().Area()->viewport()->width() > child.width() * 2);
+    MenuAction(running.Frame(), "?CASCADE")->trigger();
     QVERIFY(windows[0]->parentWidget()->pos() != windows[1]->parentWidget()->pos());
     MenuAction(running.Frame(), "?TILE")->trigger();
     QVERIFY(!windows[0]->parentWidget()->geometry().intersects(windows[1]->parentWidget()->geometry()));
+  }
+
+  void tileAndCascadeLeaveTheFrameAsItIs_data() {
+    QTest::addColumn<QString>("arrangement");
+    QTest::newRow("tile") << "?TILE";
+    QTest::newRow("cascade") << "?CASCADE";
+  }
+  void tileAndCascadeLeaveTheFrameAsItIs() {
+    QFETCH(QString, arrangement);
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    QSize before;
+    {
+      RunningFrame running;
+      running.Frame().OpenAbout();
+      before = running.Frame().size();
+      MenuAction(running.Frame(), qPrintable(arrangement))->trigger();
+      QCOMPARE(running.Frame().size(), before);
+      for (QMdiSubWindow* child : running.Frame().Area()->subWindowList()) {
+        QVERIFY2(WholeInsideArea(running.Frame(), child), qPrintable(child->windowTitle()));
+      }
+      QVERIFY(running.Close());
+    }
+    RunningFrame again;  // the INI holds the frame's own size
+    QCOMPARE(again.Frame().size(), before);
+  }
+
+  void savedPlaceOffTheScreenIsBroughtBack_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QByteArray>("keys");
+    QTest::newRow("frame far right") << "Main" << QByteArray("XPos=5000\nYPos=10\n");
+    QTest::newRow("frame far up and left") << "Main" << QByteArray("XPos=-5000\nYPos=-5000\n");
+    QTest::newRow("frame wider than the screen") << "Main" << QByteArray("XPos=0\nYPos=0\nWidth=5000\nHeight=318\n");
+    QTest::newRow("TestBed far right") << "TestBed" << QByteArray("XPos=5000\nYPos=10\n");
+    QTest::newRow("TestBed far down") << "TestBed" << QByteArray("XPos=10\nYPos=5000\n");
+  }
+  void savedPlaceOffTheScreenIsBroughtBack() {
+    QFETCH(QString, section);
+    QFETCH(QByteArray, keys);
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    folder.Write(QStringLiteral("Vexbed.INI"), "[" + section.toLatin1() + "]\nMaximize=No\nMinimize=No\n" + keys);
+    RunningFrame running;
+    // As much of the frame as the screen can hold is on it.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = running.Frame().frameGeometry();
+    const QRect shown = frame.intersected(screen);
+    QVERIFY2(shown.width() == std::min(frame.width(), screen.width()) &&
+                 shown.height() == std::min(frame.height(), screen.height()),
+             qPrintable(QDebug::toString(frame)));
+    const WindowUnits units(WindowFont());
+    QVERIFY(running.Frame().width() <= std::max(screen.width(), units.PixelsAcross(MainFrame::kWidth)));
+    QVERIFY(WholeInsideArea(running.Frame(), running.FirstTestBed()->parentWidget()));
+  }
+
+  // One title bar down and to the right, so that both captions show.
+  void secondTestBedOpensBesideTheFirst() {
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    RunningFrame running;
+    QWidget* first = running.FirstTestBed()->parentWidget();
+    QWidget* second = running.Frame().OpenTestBed()->parentWidget();
+    const int step = second->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, second);
+    QCOMPARE(second->pos(), first->pos() + QPoint(step, step));
+    QVERIFY(WholeInsideArea(running.Frame(), second));
+  }
+
+  // With two windows on top of each other, a message answered in the front
+  // one leaves that one in front with the focus where it was.
+  void answeredMessageLeavesTheFocusWhereItWas() {
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    RunningFrame running;
+    TestBedWindow* back = running.FirstTestBed();
+    TestBedWindow* front = running.Frame().OpenTestBed();
+    front->parentWidget()->move(back->parentWidget()->pos() + QPoint(20, 20));
+    running.Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&running.Frame()));
+    for (TestBedWindow* window : {back, front}) {
+      auto* sheet = window->findChild<QTabWidget*>(QStringLiteral("?SHEET1"));
+      sheet->setCurrentWidget(window->findChild<QWidget*>(QStringLiteral("?TAB4_RETRIEVEMETA")));
+    }
+    auto* button = front->findChild<QPushButton*>(QStringLiteral("?BUTTON1"));
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    QCOMPARE(running.Frame().Area()->activeSubWindow(), front->parentWidget());
+    for (int press = 0; press < 2; ++press) {
+      QCOMPARE(Texts(Press(front, QStringLiteral("?BUTTON1"))), QStringList{"DLL returned: 12345"});
+      running.Frame().activateWindow();  // as the window manager does when the box has gone
+      QVERIFY(QTest::qWaitForWindowActive(&running.Frame()));
+      QCOMPARE(running.Frame().Area()->activeSubWindow(), front->parentWidget());
+      QCOMPARE(running.Frame().Area()->subWindowList(QMdiArea::StackingOrder).last(), front->parentWidget());
+      QVERIFY(button->hasFocus());
+    }
+  }
+
+  void grownTestBedFollowsItsEdges_data() {
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("maximised") << true;
+    QTest::newRow("enlarged") << false;
+  }
+  void grownTestBedFollowsItsEdges() {
+    QFETCH(bool, maximised);
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    RunningFrame running;
+    TestBedWindow* window = running.FirstTestBed();
+    QWidget* child = window->parentWidget();
+    const auto place = [window](const char* label) {
+      return window->findChild<QWidget*>(QLatin1String(label))->geometry();
+    };
+    const QSize designed = window->size();
+    const QRect sheet = place("?SHEET1");
+    const QRect ok = place("?CLOSE");
+    const QRect overview = place("?LOC:OVERVIEWTEXTBOX");
+    const QRect spin = place("?LOC:PAGENUMBER");
+    const QRect button = place("?BUTTON1:3");
+    if (maximised) {
+      child->showMaximized();
+    } else {
+      child->resize(child->size() + QSize(150, 90));
+    }
+    QTRY_VERIFY(window->width() > designed.width() && window->height() > designed.height());
+    const QSize growth = window->size() - designed;
+    QCOMPARE(place("?SHEET1"), QRect(sheet.topLeft(), sheet.size() + growth));
+    QCOMPARE(place("?LOC:OVERVIEWTEXTBOX"), QRect(overview.topLeft(), overview.size() + growth));
+    QCOMPARE(place("?CLOSE"), ok.translated(growth.width(), growth.height()));
+    QCOMPARE(place("?LOC:PAGENUMBER"), spin);
+    QCOMPARE(place("?BUTTON1:3"), button);
+
+    child->showNormal();
+    child->resize(10, 10);  // never below the designed size
+    QTRY_COMPARE(window->size(), designed);
+    QCOMPARE(place("?SHEET1"), sheet);
+    QCOMPARE(place("?CLOSE"), ok);
+  }
+
+  void aboutOpensWholeInsideTheFrame() {
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    RunningFrame running;
+    AboutWindow* about = running.Frame().OpenAbout();
+    QVERIFY(WholeInsideArea(running.Frame(), about->parentWidget()));
+    QVERIFY(WholeInsideArea(running.Frame(), running.Frame().OpenAbout()->parentWidget()));
   }
 };
 

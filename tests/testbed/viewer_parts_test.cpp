@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/fixtures.h"
 #include "support/viewer_fixture.h"
 #include "viewer/bookmark_list.h"
 #include "viewer/find_walk.h"
@@ -153,6 +154,24 @@ class ViewerPartsTest : public QObject {
     QCOMPARE(NextSearchPage(1, 3), 2);
   }
 
+  void findWalkStopsBeforeTheNextPage() {
+    QTemporaryDir folder;
+    const QString pdf = test::WritePdf(folder, "five.pdf", nvtest::NumberedPdf(5));
+    std::atomic_bool stop = false;
+    QList<int> heard;
+    const auto searching = [&](int page) {
+      heard << page;
+      if (page == 5) stop = true;  // asked while page 5 is searched
+    };
+    const FindOutcome outcome = FindWalk(QFile::encodeName(pdf), 4, 5, "orbit", searching, stop);
+    QCOMPARE(heard, (QList<int>{4, 5}));
+    QCOMPARE(outcome.kind, FindOutcome::Kind::kStopped);
+    QCOMPARE(FindStatus(outcome), QString());
+    const FindOutcome already = FindWalk(QFile::encodeName(pdf), 1, 5, "Page", searching, stop);
+    QCOMPARE(already.kind, FindOutcome::Kind::kStopped);
+    QCOMPARE(heard.size(), 2);  // a stop asked before the walk searches nothing
+  }
+
   void rotatedSaveName_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QByteArray>("expected");
@@ -187,7 +206,9 @@ class ViewerPartsTest : public QObject {
     const QByteArray reserved = ReservePreviewName("NVVX");
     QVERIFY(!reserved.isEmpty());
     const QString name = QFileInfo(QFile::decodeName(reserved)).fileName();
-    QVERIFY2(name.startsWith(QLatin1String("NVV")) && !name.startsWith(QLatin1String("NVVX")), qPrintable(name));
+    // Three prefix characters and mkstemp's six: a fourth prefix character
+    // would make ten (the random part itself may well begin with "X").
+    QVERIFY2(name.startsWith(QLatin1String("NVV")) && name.size() == 9, qPrintable(name));
     QCOMPARE(QFileInfo(QFile::decodeName(reserved)).size(), 0);
     QVERIFY(QFileInfo(ReservePreviewName({})).fileName().startsWith(QLatin1String("$$$")));
     const PreviewFiles files = PreviewFiles::Beside(reserved);

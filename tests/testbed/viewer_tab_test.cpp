@@ -2,6 +2,7 @@
 // opens the viewer on its file, with its caption and print button, or asks
 // for the JPEG batch, or does nothing, when the file is missing.
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -98,6 +99,28 @@ class ViewerTabTest : public QObject {
     QTRY_VERIFY(window->isEnabled());
     QCOMPARE(log.Texts(), QStringList());
     QCOMPARE(previews_.PreviewNames(), QStringList());
+  }
+
+  // The tab's files are looked for at the press, not when the window opened.
+  void samplesAreFoundAtThePress_data() {
+    QTest::addColumn<QString>("at_open");
+    QTest::addColumn<QString>("at_press");
+    QTest::newRow("missing at open, restored in the sample's spelling") << "kept.bin" << "Good.Pdf";
+    QTest::newRow("renamed to capitals") << "Good.pdf" << "GOOD.PDF";
+  }
+  void samplesAreFoundAtThePress() {
+    QFETCH(QString, at_open);
+    QFETCH(QString, at_press);
+    CurrentFolder folder;
+    QVERIFY(QFile::rename(folder.File(QStringLiteral("Good.Pdf")), folder.File(at_open)));
+    RunningFrame running;
+    TestBedWindow* window = running.FirstTestBed();
+    QVERIFY(QFile::rename(folder.File(at_open), folder.File(at_press)));
+    window->findChild<QPushButton*>(QStringLiteral("?BUTTON1:22"))->click();
+    QPointer<ViewerWindow> viewer = OpenViewer();
+    QVERIFY(viewer != nullptr);
+    QVERIFY(CloseViewer(viewer));
+    QTRY_VERIFY(window->isEnabled());
   }
 };
 

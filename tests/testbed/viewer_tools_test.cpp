@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "nolvane.h"
 #include "shell/message_log.h"
@@ -54,6 +55,11 @@ void Find(ViewerWindow* viewer, const QString& text) {
   Click(viewer, "?FINDPAGE");
 }
 
+// A whole walk through this many pages takes several seconds, far longer
+// than a stop may: one comes between two pages.
+constexpr int kLongPdfPages = 1200;
+constexpr int kStopWithinMs = 5000;
+
 void GoTo(ViewerWindow* viewer, const QString& page) {
   viewer->Controls().jump_page->setText(page);
   Click(viewer, "?JUMPGO");
@@ -67,9 +73,13 @@ class ViewerToolsTest : public QObject {
   QTemporaryDir pdfs_;
   PreviewFolder previews_;
   QString three_;
+  QString long_;
 
  private slots:
-  void initTestCase() { three_ = WritePdf(pdfs_, "three.pdf", nvtest::NumberedPdf(3)); }
+  void initTestCase() {
+    three_ = WritePdf(pdfs_, "three.pdf", nvtest::NumberedPdf(3));
+    long_ = WritePdf(pdfs_, "long.pdf", nvtest::NumberedPdf(kLongPdfPages));
+  }
 
   void findOnThePageShownThenWrapsBackToIt() {
     Opener opener;
@@ -121,6 +131,43 @@ class ViewerToolsTest : public QObject {
     Find(viewer, text);
     QCOMPARE(Zone(viewer, 2), status);
     QCOMPARE(viewer->CurrentPage(), 1);
+  }
+
+  void aLongFindStops_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("the close button") << "close button";
+    QTest::newRow("the title-bar close") << "title bar";
+  }
+  void aLongFindStops() {
+    QFETCH(QString, how);
+    Opener opener;
+    QPointer<ViewerWindow> viewer = opener.Open(long_);
+    viewer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    viewer->Controls().find_text->setText(QStringLiteral("orbit"));
+    viewer->Controls().find_page->click();
+    QVERIFY(QTest::qWaitFor([&] { return Zone(viewer, 2).startsWith(QStringLiteral("Searching... page")); }));
+    QVERIFY(viewer->Controls().close->isEnabled());
+    QVERIFY(!viewer->Controls().next_page->isEnabled());
+    QVERIFY(!viewer->Controls().find_page->isEnabled());
+    if (how == QStringLiteral("Escape")) {
+      QTest::keyClick(viewer->windowHandle(), Qt::Key_Escape);
+      QVERIFY(QTest::qWaitFor([&] { return !viewer->Flow().Busy(); }, kStopWithinMs));
+      QCOMPARE(Zone(viewer, 2), QString());
+      QCOMPARE(viewer->CurrentPage(), 1);
+      QVERIFY(viewer->Controls().next_page->isEnabled());
+      QVERIFY(viewer->Controls().find_page->isEnabled());
+      QVERIFY(!viewer->Controls().first_page->isEnabled());  // as before the find, on page 1
+      return;
+    }
+    if (how == QStringLiteral("close button")) {
+      QTest::mouseClick(viewer->Controls().close, Qt::LeftButton);
+    } else {
+      viewer->windowHandle()->close();  // what the window system asks
+    }
+    QVERIFY(QTest::qWaitFor([&] { return viewer == nullptr; }, kStopWithinMs));
+    QCOMPARE(previews_.PreviewNames(), QStringList());
   }
 
   void aMatchThatDoesNotRenderSaysSo() {

@@ -9,6 +9,7 @@
 
 #include "frame/output_path.h"
 #include "platform/ansi_text.h"
+#include "platform/file_syncs.h"
 #include "platform/files.h"
 #include "platform/guid.h"
 #include "platform/read_guard.h"
@@ -133,6 +134,28 @@ TEST(Files, DeletingAndFolders) {
   EXPECT_TRUE(folder.Names().empty());
 }
 
+// The split's syncs: a closed page keeps its data, a folder's files are
+// flushed through a writable handle while the file stays shareable, and a
+// file that is gone fails the sync.
+TEST(Files, FolderSyncsKeepTheDataAndFailOnAMissingFile) {
+  nvwin::TempFolder folder;
+  const std::string page = folder.File("page 1.pdf");
+  bool created = false;
+  FILE* stream = nv::platform::CreateNewFile(page, created);
+  ASSERT_NE(stream, nullptr);
+  ASSERT_GE(std::fputs("page", stream), 0);
+  EXPECT_TRUE(nv::platform::StartWriteBackAndClose(stream));
+  EXPECT_EQ(nvwin::ReadBytes(page), "page");
+
+  FILE* reader = nv::platform::OpenForReading(page);
+  ASSERT_NE(reader, nullptr);
+  EXPECT_FALSE(nv::platform::SyncFiles({page})) << "a reader that denies writers stops the sync";
+  std::fclose(reader);
+  EXPECT_TRUE(nv::platform::SyncFiles({page, page}));
+  EXPECT_FALSE(nv::platform::SyncFiles({page, folder.File("gone.pdf")}));
+  EXPECT_TRUE(nv::platform::SyncFiles({}));
+}
+
 TEST(Rename, NoReplaceLeavesWhatAppearedFirst) {
   nvwin::TempFolder folder;
   nvwin::WriteBytes(folder.File("temp"), "ours");
@@ -189,6 +212,17 @@ TEST(Reading, AnOpenInputKeepsWritersOut) {
     std::fclose(file);
   }
   EXPECT_TRUE(WriterGetsIn(name));
+}
+
+TEST(Reading, SeekingToTheEndGivesTheSize) {
+  nvwin::TempFolder folder;
+  const std::string name = folder.File("in.png");
+  nvwin::WriteBytes(name, "0123456789");
+  FILE* file = nv::platform::OpenForReading(name);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(nv::platform::SeekToEnd(file), 10u);
+  EXPECT_EQ(std::fgetc(file), EOF);
+  std::fclose(file);
 }
 
 TEST(Reading, ThePrintGuardKeepsWritersAndDeletersOut) {

@@ -34,7 +34,7 @@ ResultCode WritePageFile(FPDF_DOCUMENT source, int32_t index, int32_t page_count
   OutputFile output;
   if (CreateTempSibling(page_path, output) != kOk) return kOutputFailed;
   folder.AddFile(output.target.full);
-  // The page's name is made durable with the folder's commit.
+  // The page's data and name are forced to disk with the folder's commit.
   const ResultCode saved = SaveVerifyCommit(copy.get(), 1, output, NameSync::kWithFolder);
   return saved == kOk ? kOk : kOutputFailed;
 }

@@ -1,5 +1,6 @@
 #include "frame/engine_session.h"
 
+#include "frame/system_fonts/system_font_handler.h"
 #include "frame/test_hooks.h"
 
 namespace nv {
@@ -11,7 +12,11 @@ constinit platform::ProcessLock engine_lock;
 
 platform::ProcessLock& EngineLock() { return engine_lock; }
 
-EngineSession::InitialisedLibrary::InitialisedLibrary() { FPDF_InitLibrary(); }
+EngineSession::InitialisedLibrary::InitialisedLibrary() {
+  FPDF_InitLibrary();
+  // PDFium would scan the font folders again after every start.
+  fonts::InstallSystemFontHandler();
+}
 EngineSession::InitialisedLibrary::~InitialisedLibrary() { FPDF_DestroyLibrary(); }
 
 EngineSession::EngineSession() : lock_(engine_lock) { hooks::Run(hooks::Point::kSessionBegun); }

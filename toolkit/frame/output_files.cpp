@@ -3,6 +3,7 @@
 #include "frame/guid.h"
 #include "frame/pdfium_owners.h"
 #include "frame/test_hooks.h"
+#include "platform/file_syncs.h"
 #include "platform/files.h"
 #include "platform/rename.h"
 
@@ -69,7 +70,11 @@ ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, Out
   if (!FPDF_SaveAsCopy(document, &writer, FPDF_NO_INCREMENTAL) || writer.failed) {
     return kOutputFailed;
   }
-  if (!SyncAndClose(output.stream.Release())) return kOutputFailed;
+  FILE* stream = output.stream.Release();
+  const bool closed = name_sync == NameSync::kWithFolder
+                            ? platform::StartWriteBackAndClose(stream)
+                            : SyncAndClose(stream);
+  if (!closed) return kOutputFailed;
   {
     const ScopedDocument check(FPDF_LoadDocument(output.temp.path().c_str(), nullptr));
     if (!check || FPDF_GetPageCount(check.get()) != expected_page_count) return kOutputFailed;
@@ -113,6 +118,7 @@ ResultCode TempSiblingFolder::Create(const ResolvedPath& target) {
 }
 
 ResultCode TempSiblingFolder::Commit(const ResolvedPath& target) {
+  if (!platform::SyncFiles(files_)) return kOutputFailed;
   platform::SyncFolder(path_);
   hooks::Run(hooks::Point::kBeforeCommit);
   const CommitResult committed = CommitRename(path_, target.full);

@@ -82,9 +82,10 @@ struct DocumentFileWriter : FPDF_FILEWRITE {
   bool failed = false;
 };
 
-// When the folder holding a committed name is synced so the name survives a
-// crash: at once, or, for a file inside a TempSiblingFolder, once for all
-// its files when the folder itself is committed.
+// When a committed file is made to survive a crash: its data synced and the
+// folder holding its name synced at once, or, for a file inside a
+// TempSiblingFolder, its write-back only started and both made durable for
+// all its files together when the folder itself is committed.
 enum class NameSync { kNow, kWithFolder };
 
 // Saves the document completely (not incrementally) into the output's
@@ -125,8 +126,9 @@ class TempSiblingFolder {
   const std::string& path() const { return path_; }
   // Files are listed before they are written, so a half-written one goes too.
   void AddFile(std::string full_path) { files_.push_back(std::move(full_path)); }
-  // Syncs the folder, so the names of its files are on disk, then renames
-  // it onto the target. kOk; kOutputExists; kOutputFailed.
+  // Syncs the data of every listed file, then the folder, so the files and
+  // their names are on disk, then renames it onto the target. kOk;
+  // kOutputExists; kOutputFailed.
   ResultCode Commit(const ResolvedPath& target);
 
  private:

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "frame/call_frame.h"
@@ -17,7 +17,9 @@
 #include "imagejobs/job_limits.h"
 #include "imagejobs/job_registry.h"
 #include "imagejobs/job_result_codes.h"
+#include "imagejobs/png_stream_page.h"
 #include "imagejobs/read_file.h"
+#include "imagejobs/unchanged_png.h"
 #include "imagejobs/ycbcr_tiff.h"
 #include "nolvane.h"
 #include "render/imaging/decoder.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr size_t kCopyChunk = 65536;
 constexpr std::array<uint8_t, 4> kLittleEndianTiff = {0x49, 0x49, 0x2A, 0x00};
+constexpr std::array<uint8_t, 4> kPngStart = {0x89, 'P', 'N', 'G'};
 
 // The file's size, when it ends with the end-of-image marker; 0 otherwise
 // (no valid JPEG is that short).
@@ -54,29 +57,21 @@ JpegHeaderScan ScanJpegHeader(FILE* file, uint64_t file_size) {
   }
 }
 
-// The data are copied a chunk at a time. A page small enough is hashed on
-// another thread from the chunks as written, while the caller goes on; a
-// larger one is hashed here, chunk by chunk.
+// The data are copied a chunk at a time, each chunk folded into the digest
+// as it is written: the page's record is complete when the add returns and
+// nothing of it runs on. (Hashing on a helper thread beside the copy was
+// slower whenever the machine was busy: the copy waited for the helper.)
 ResultCode CopyJpegData(ImageJob& job, FILE* file, uint64_t size) {
   PageRecord record{job.bytes_written, size, kFnv1aOffsetBasis};
-  const bool hash_later = size <= PendingDigests::kMostHeldBytes;
-  std::vector<HeldChunk> written;
+  std::vector<uint8_t> buffer(static_cast<size_t>(std::min<uint64_t>(size, kCopyChunk)));
   for (uint64_t left = size; left > 0;) {
-    const size_t part_size = static_cast<size_t>(std::min<uint64_t>(left, kCopyChunk));
-    HeldChunk chunk{std::make_unique_for_overwrite<uint8_t[]>(part_size), part_size};
-    const std::span<uint8_t> part(chunk.bytes.get(), part_size);
-    if (!ReadExactly(file, part)) return jobs::kImageRefused;
-    if (!AppendBytes(job, std::span<const uint8_t>(part))) return jobs::kWriteFailed;
-    if (hash_later) {
-      written.push_back(std::move(chunk));
-    } else {
-      record.digest = Fnv1a(record.digest, part);
-    }
-    left -= part_size;
+    const auto chunk = std::span(buffer).first(static_cast<size_t>(std::min<uint64_t>(left, kCopyChunk)));
+    if (!ReadExactly(file, chunk)) return jobs::kImageRefused;
+    if (!AppendBytes(job, std::span<const uint8_t>(chunk))) return jobs::kWriteFailed;
+    record.digest = Fnv1a(record.digest, chunk);
+    left -= chunk.size();
   }
-  if (!EndImageStream(job, record)) return jobs::kWriteFailed;
-  if (hash_later) job.pending_digests.Start(job.pages, job.pages.size() - 1, std::move(written), size);
-  return kOk;
+  return EndImageStream(job, record) ? kOk : jobs::kWriteFailed;
 }
 
 // One page from a JPEG file already open, read from its start.
@@ -95,14 +90,29 @@ ResultCode AddJpegPageFrom(ImageJob& job, FILE* file) {
   return CopyJpegData(job, file, size);
 }
 
-// The first bytes tell a JPEG, which is copied from the file opened here;
-// every other kind goes to the imaging module by name.
+// An opaque RGB PNG whose zlib data become the page's as they are; empty
+// when the file is left to the decoding path (which also answers for a file
+// too large to take).
+std::optional<ResultCode> AddUnchangedPngPage(ImageJob& job, const std::string& path) {
+  const auto png = ReadWholeFile(path, kFramePixelByteLimit);
+  if (!png) return std::nullopt;
+  const auto size = SizeIfPassingUnchanged(*png);
+  if (!size) return std::nullopt;
+  return AddPngStreamPage(job, *png, size->width, size->height);
+}
+
+// The first bytes tell a JPEG, which is copied from the file opened here, and
+// a PNG that may go in unchanged; every other kind goes to the imaging
+// module by name.
 ResultCode AddSniffedFile(ImageJob& job, const std::string& path) {
   std::array<uint8_t, 4> first{};
   {
     const ScopedFile file = OpenForReading(path);
     if (!file || !ReadExactly(file.get(), first)) return jobs::kImageRefused;
     if (first[0] == 0xFF && first[1] == 0xD8) return AddJpegPageFrom(job, file.get());
+  }
+  if (first == kPngStart) {
+    if (const auto added = AddUnchangedPngPage(job, path)) return *added;
   }
   const uint64_t written_before = job.bytes_written;
   const ResultCode result = AddFramesThroughImaging(job, path);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "frame/output_files.h"
-#include "imagejobs/pending_digests.h"
 
 namespace nv {
 
@@ -26,9 +25,6 @@ struct ImageJob {
   // 2 (free entry, catalog, page tree) are written last.
   std::vector<uint64_t> object_offsets = {0, 0, 0};
   std::vector<PageRecord> pages;
-  // Digests of passed-through pages still being computed; settled into
-  // `pages` before the finished file is checked.
-  PendingDigests pending_digests;
   uint64_t bytes_written = 0;  // the file's size, and the offset of the next byte
   // Set while an operation runs and left set by any failure; a closed job
   // only accepts an abort.

@@ -31,7 +31,6 @@ ResultCode CompleteAndPublish(ImageJob& job) {
   if (job.pages.empty()) return jobs::kNoPages;
   if (!WriteDocumentTail(job)) return jobs::kWriteFailed;
   if (!SyncAndClose(job.output.stream.Release())) return jobs::kWriteFailed;
-  job.pending_digests.Settle(job.pages);
   hooks::Run(hooks::Point::kBeforeVerify);
   if (!VerifyImagePdf(job)) return jobs::kVerifyFailed;
   if (CommitRename(job.output.temp.path(), job.output.target.full) != CommitResult::kDone) {

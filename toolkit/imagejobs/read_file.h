@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/reading.h"
 
@@ -23,6 +25,9 @@ inline ScopedFile OpenForReading(const std::string& path) {
 
 // Reads exactly bytes.size() bytes; false on a short read.
 bool ReadExactly(FILE* file, std::span<uint8_t> bytes);
+
+// The whole file, when it can be read and holds at most most_bytes bytes.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t most_bytes);
 
 using platform::SeekTo;
 

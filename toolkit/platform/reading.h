@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace nv::platform {
@@ -15,6 +16,10 @@ FILE* OpenForReading(const std::string& path);
 
 // Seeks to a 64-bit offset from the start.
 bool SeekTo(FILE* file, uint64_t offset);
+
+// Seeks to the end and answers that offset, the stream's size; empty on a
+// failure.
+std::optional<uint64_t> SeekToEnd(FILE* file);
 
 // The stream's descriptor, for ReadAt.
 int DescriptorOf(FILE* file);

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <QDir>
-#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "shell/ini_file.h"
 #include "shell/main_frame.h"
 #include "shell/message_log.h"
 #include "shell/testbed_window.h"
@@ -47,7 +47,7 @@ class RunningFrame {
   bool Close();
 
  private:
-  std::unique_ptr<QSettings> ini_;
+  std::unique_ptr<IniFile> ini_;
   std::unique_ptr<MainFrame> frame_;
 };
 

@@ -19,6 +19,13 @@ bool SeekTo(FILE* file, uint64_t offset) {
   return offset <= INT64_MAX && _fseeki64(file, static_cast<int64_t>(offset), SEEK_SET) == 0;
 }
 
+std::optional<uint64_t> SeekToEnd(FILE* file) {
+  if (_fseeki64(file, 0, SEEK_END) != 0) return std::nullopt;
+  const int64_t size = _ftelli64(file);
+  if (size < 0) return std::nullopt;
+  return static_cast<uint64_t>(size);
+}
+
 int DescriptorOf(FILE* file) { return _fileno(file); }
 
 // An explicit offset in the OVERLAPPED record: threads reading the same

@@ -7,6 +7,7 @@
 #include "dialog_owner.h"
 #include "off_gui_thread.h"
 #include "print_dialog.h"
+#include "print_resolution.h"
 #include "render/print_module_interface.h"
 #include "spool_file.h"
 
@@ -52,8 +53,10 @@ int32_t ShowDialog(NvPrintJob* job, int32_t page_count, NvPrintChoice* choice) {
   return Guarded(kDialogFailed, [&] {
     const int32_t answer = RunPrintDialog(*job->owner, job->printer, page_count, *choice);
     if (answer == 0) {
-      job->measures = MeasuresOf(job->printer);
       job->settings = SpoolSettingsOf(job->printer);
+      job->printer.setResolution(PrintResolution(*job->settings));
+      job->settings->resolution = job->printer.resolution();
+      job->measures = MeasuresOf(job->printer);
     }
     return answer;
   });

@@ -1,8 +1,13 @@
 #include "print_dialog.h"
 
+#include <QLineEdit>
 #include <QPageRanges>
 #include <QPrintDialog>
+#include <QRadioButton>
 #include <algorithm>
+#include <optional>
+
+#include "page_range_text.h"
 
 namespace nvprint {
 namespace {
@@ -11,7 +16,39 @@ constexpr int32_t kPrint = 0;
 constexpr int32_t kClosed = 1;
 constexpr int32_t kFailed = -3;
 
-// Qt merges and sorts what the user typed, so these ranges come ascending.
+// Qt's own check of its "Pages" field refuses every entry, and what it
+// would pass on is merged and sorted. This dialog reads the field itself,
+// in the user's order with repeats, and lets Qt set up the printer for all
+// pages, so that no page selection of the spooler applies on top.
+class RangesDialog : public QPrintDialog {
+ public:
+  using QPrintDialog::QPrintDialog;
+
+  // The text of the "Pages" field when the user chose it.
+  const std::optional<QString>& PagesText() const { return pages_text_; }
+
+  void accept() override {
+    auto* pages = findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+    auto* field = findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+    auto* all = findChild<QRadioButton*>(QStringLiteral("printAll"));
+    const bool own_pages = pages && field && all && pages->isChecked();
+    if (own_pages) {
+      pages_text_ = field->text();
+      all->setChecked(true);
+    }
+    QPrintDialog::accept();
+    // Refused for another reason: the dialog stays as the user left it.
+    if (own_pages && isVisible()) {
+      pages->setChecked(true);
+      pages_text_.reset();
+    }
+  }
+
+ private:
+  std::optional<QString> pages_text_;
+};
+
+// The from-to fields give one range.
 void StoreRanges(const QPageRanges& chosen, NvPrintChoice& choice) {
   const QList<QPageRanges::Range> ranges = chosen.toRangeList();
   choice.range_count = static_cast<int32_t>(ranges.size());
@@ -21,12 +58,29 @@ void StoreRanges(const QPageRanges& chosen, NvPrintChoice& choice) {
                         static_cast<uint32_t>(std::max(0, ranges[i].to))};
 }
 
+void StoreChoice(const RangesDialog& dialog, const QPrinter& printer, NvPrintChoice& choice) {
+  if (dialog.PagesText()) {
+    ReadPageRanges(dialog.PagesText()->toStdString(), choice);
+    return;
+  }
+  choice.all_pages = printer.printRange() != QPrinter::PageRange;
+  if (!choice.all_pages) StoreRanges(printer.pageRanges(), choice);
+}
+
+// Qt starts every page with a border of its own; the page may use all that
+// the printer can print on.
+void UseWholePrintableArea(QPrinter& printer) {
+  QPageLayout layout = printer.pageLayout();
+  layout.setMargins(layout.minimumMargins());
+  printer.setPageLayout(layout);
+}
+
 }  // namespace
 
 int32_t RunPrintDialog(const DialogOwner& owner, QPrinter& printer, int32_t page_count,
                        NvPrintChoice& choice) {
   printer.setPrintRange(QPrinter::AllPages);
-  QPrintDialog dialog(&printer, owner.Widget());
+  RangesDialog dialog(&printer, owner.Widget());
   dialog.setOptions(QAbstractPrintDialog::PrintPageRange |
                     QAbstractPrintDialog::PrintCollateCopies |
                     QAbstractPrintDialog::PrintShowPageSize);
@@ -37,8 +91,8 @@ int32_t RunPrintDialog(const DialogOwner& owner, QPrinter& printer, int32_t page
   }
   if (dialog.exec() != QDialog::Accepted) return kClosed;
   if (!printer.isValid()) return kFailed;
-  choice.all_pages = printer.printRange() != QPrinter::PageRange;
-  if (!choice.all_pages) StoreRanges(printer.pageRanges(), choice);
+  StoreChoice(dialog, printer, choice);
+  UseWholePrintableArea(printer);
   return kPrint;
 }
 

@@ -1,0 +1,40 @@
+#include "platform/file_syncs.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/win32/wide_text.h"
+
+namespace nv::platform {
+namespace {
+
+// FlushFileBuffers needs write access; every sharing mode is granted so
+// that the sync disturbs no other opener.
+bool SyncFile(const std::string& path) {
+  const auto wide = Widen(path);
+  if (!wide) return false;
+  const HANDLE file = CreateFileW(wide->c_str(), GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const BOOL flushed = FlushFileBuffers(file);
+  CloseHandle(file);
+  return flushed != 0;
+}
+
+}  // namespace
+
+// Nothing starts a write-back without waiting for it here; the system's
+// lazy writer begins on its own.
+bool StartWriteBackAndClose(FILE* stream) {
+  const bool flushed = std::fflush(stream) == 0;
+  const bool closed = std::fclose(stream) == 0;
+  return flushed && closed;
+}
+
+bool SyncFiles(const std::vector<std::string>& paths) {
+  return std::all_of(paths.begin(), paths.end(), SyncFile);
+}
+
+}  // namespace nv::platform
