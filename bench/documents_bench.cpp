@@ -3,7 +3,7 @@
 // answer the same question as whole processes.
 #include <string>
 
-#include "frame/pdfium_api.h"
+#include "pdfium_api.h"
 #include "harness.h"
 #include "nolvane.h"
 #include "support/fixtures.h"

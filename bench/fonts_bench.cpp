@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/pdfium_api.h"
+#include "pdfium_api.h"
 #include "harness.h"
 #include "nolvane.h"
 #include "support/font_pdfs.h"

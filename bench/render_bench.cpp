@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "frame/pdfium_api.h"
+#include "pdfium_api.h"
 #include "harness.h"
 #include "nolvane.h"
 #include "support/pdf_builder.h"

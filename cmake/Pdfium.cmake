@@ -21,5 +21,7 @@ configure_file("${PDFIUM_LIBRARY}" "${PDFIUM_STAGED}" COPYONLY)
 
 add_library(pdfium SHARED IMPORTED GLOBAL)
 set_target_properties(pdfium PROPERTIES IMPORTED_LOCATION "${PDFIUM_STAGED}"
-                                        IMPORTED_NO_SONAME TRUE)
+                                        IMPORTED_NO_SONAME TRUE
+                                        INTERFACE_INCLUDE_DIRECTORIES
+                                          "${CMAKE_SOURCE_DIR}/third_party/pdfium_api")
 install(FILES "${PDFIUM_STAGED}" DESTINATION ${CMAKE_INSTALL_LIBDIR})

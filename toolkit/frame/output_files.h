@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame/output_path.h"
-#include "frame/pdfium_api.h"
+#include "pdfium_api.h"
 #include "frame/result_codes.h"
 
 namespace nv {

@@ -2,7 +2,7 @@
 // documentation like the rest of what Nolvane calls.
 #pragma once
 
-#include "frame/pdfium_api.h"
+#include "pdfium_api.h"
 
 extern "C" {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "render/imaging/decoder.h"
-#include "render/imaging/png_encoder.h"
+#include "imaging/decoder.h"
+#include "imaging/png_encoder.h"
 
 namespace nv {
 

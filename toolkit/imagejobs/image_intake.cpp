@@ -22,7 +22,7 @@
 #include "imagejobs/unchanged_png.h"
 #include "imagejobs/ycbcr_tiff.h"
 #include "nolvane.h"
-#include "render/imaging/decoder.h"
+#include "imaging/decoder.h"
 
 namespace nv {
 namespace {

@@ -11,7 +11,7 @@
 #include "imagejobs/job_result_codes.h"
 #include "imagejobs/read_file.h"
 #include "imagejobs/tiff_directory.h"
-#include "render/imaging/decoder.h"
+#include "imaging/decoder.h"
 
 namespace nv {
 namespace {

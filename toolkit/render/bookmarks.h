@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "frame/pdfium_api.h"
+#include "pdfium_api.h"
 #include "frame/result_codes.h"
 
 namespace nv {

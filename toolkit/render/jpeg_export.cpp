@@ -10,7 +10,7 @@
 #include "frame/text_arguments.h"
 #include "nolvane.h"
 #include "render/extract_command.h"
-#include "render/imaging/jpeg_encoder.h"
+#include "imaging/jpeg_encoder.h"
 
 namespace nv {
 namespace {

@@ -2,7 +2,7 @@
 // use, so that the core never needs Qt or CUPS to load.
 #pragma once
 
-#include "render/print_module_interface.h"
+#include "print_module/print_module_interface.h"
 
 namespace nv::print {
 

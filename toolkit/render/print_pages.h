@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frame/result_codes.h"
-#include "render/print_module_interface.h"
+#include "print_module/print_module_interface.h"
 #include "render/print_source.h"
 
 namespace nv::print {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "frame/pdfium_api.h"
+#include "pdfium_api.h"
 #include "frame/result_codes.h"
 
 namespace nv {

@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
-#include "render/imaging/bmp_format.h"
-#include "render/imaging/bmp_rle.h"
-#include "render/imaging/bmp_rows.h"
-#include "render/imaging/decoder_backends.h"
+#include "imaging/bmp_format.h"
+#include "imaging/bmp_rle.h"
+#include "imaging/bmp_rows.h"
+#include "imaging/decoder_backends.h"
 
 namespace nv::imaging {
 namespace {

@@ -16,9 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "nolvane.h"
-#include "print/dialog_answerer.h"
-#include "print/printed_pages.h"
-#include "print/spooler.h"
+#include "print_module/dialog_answerer.h"
+#include "print_module/printed_pages.h"
+#include "print_module/spooler.h"
 #include "support/pdf_builder.h"
 #include "support/temp_folder.h"
 

@@ -7,8 +7,8 @@
 #include "dialog_owner.h"
 #include "off_gui_thread.h"
 #include "print_dialog.h"
+#include "print_module/print_module_interface.h"
 #include "print_resolution.h"
-#include "render/print_module_interface.h"
 #include "spool_file.h"
 
 struct NvPrintJob {

@@ -1,7 +1,7 @@
 // The decoders behind OpenDecoder, one per container kind.
 #pragma once
 
-#include "render/imaging/decoder.h"
+#include "imaging/decoder.h"
 
 namespace nv::imaging {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "nolvane.h"
-#include "render/imaging/decoder.h"
+#include "imaging/decoder.h"
 #include "support/bmp_files.h"
 #include "support/image_files.h"
 #include "support/image_job_runner.h"

@@ -3,7 +3,7 @@
 // button of the caller can start other work in the middle of the job.
 #pragma once
 
-#include "render/print_module_interface.h"
+#include "print_module/print_module_interface.h"
 
 namespace nvprint {
 

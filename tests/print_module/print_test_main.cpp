@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "print/spooler.h"
+#include "print_module/spooler.h"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "render/imaging/bmp_rows.h"
+#include "imaging/bmp_rows.h"
 
 #include <cstring>
 

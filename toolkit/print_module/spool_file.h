@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "render/print_module_interface.h"
+#include "print_module/print_module_interface.h"
 
 namespace nvprint {
 

@@ -1,4 +1,4 @@
-#include "print/dialog_answerer.h"
+#include "print_module/dialog_answerer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "print/spooler.h"
+#include "print_module/spooler.h"
 
 namespace nvprinttest {
 namespace {

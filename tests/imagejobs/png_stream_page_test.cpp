@@ -5,7 +5,7 @@
 #include "imagejobs/composite_over_white.h"
 #include "imagejobs/png_stream_page.h"
 #include "nolvane.h"
-#include "render/imaging/decoder.h"
+#include "imaging/decoder.h"
 #include "support/bmp_files.h"
 #include "support/image_files.h"
 #include "support/image_job_runner.h"

@@ -1,9 +1,9 @@
-#include "print/printed_pages.h"
+#include "print_module/printed_pages.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "frame/pdfium_api.h"
+#include "pdfium_api.h"
 #include "support/pdf_builder.h"
 #include "support/temp_folder.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "render/imaging/bmp_format.h"
+#include "imaging/bmp_format.h"
 
 namespace nv::imaging::bmp {
 

@@ -5,7 +5,7 @@
 #include <QPrinter>
 
 #include "dialog_owner.h"
-#include "render/print_module_interface.h"
+#include "print_module/print_module_interface.h"
 
 namespace nvprint {
 

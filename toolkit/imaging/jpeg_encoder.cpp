@@ -1,4 +1,4 @@
-#include "render/imaging/jpeg_encoder.h"
+#include "imaging/jpeg_encoder.h"
 
 #include <turbojpeg.h>
 

@@ -1,10 +1,10 @@
-#include "render/imaging/decoder.h"
+#include "imaging/decoder.h"
 
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
-#include "render/imaging/decoder_backends.h"
+#include "imaging/decoder_backends.h"
 
 namespace nv::imaging {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/imaging/png_encoder.h"
+#include "imaging/png_encoder.h"
 
 #include <png.h>
 #include <zlib.h>

@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "render/imaging/bmp_format.h"
+#include "imaging/bmp_format.h"
 
 namespace nv::imaging::bmp {
 

@@ -1,4 +1,4 @@
-#include "render/imaging/bmp_format.h"
+#include "imaging/bmp_format.h"
 
 #include <algorithm>
 #include <bit>

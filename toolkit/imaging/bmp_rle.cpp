@@ -1,4 +1,4 @@
-#include "render/imaging/bmp_rle.h"
+#include "imaging/bmp_rle.h"
 
 #include <cstring>
 

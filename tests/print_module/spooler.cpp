@@ -1,4 +1,4 @@
-#include "print/spooler.h"
+#include "print_module/spooler.h"
 
 #include <cups/cups.h>
 #include <pwd.h>

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "render/print_module_interface.h"
+#include "print_module/print_module_interface.h"
 
 namespace nvprint {
 

@@ -6,7 +6,7 @@
 
 #include <cstdarg>
 
-#include "render/imaging/decoder_backends.h"
+#include "imaging/decoder_backends.h"
 
 namespace nv::imaging {
 namespace {
