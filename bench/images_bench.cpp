@@ -15,7 +15,7 @@
 
 #include "harness.h"
 #include "nolvane.h"
-#include "support/image_files.h"
+#include "samples/image_files.h"
 
 namespace bench {
 namespace {

@@ -15,7 +15,7 @@
 #include "pdfium_api.h"
 #include "harness.h"
 #include "nolvane.h"
-#include "support/pdf_builder.h"
+#include "samples/pdf_builder.h"
 
 namespace bench {
 namespace {

@@ -12,9 +12,9 @@
 #include "frame/system_fonts/font_tables.h"
 #include "frame/system_fonts/installed_fonts.h"
 #include "frame/system_fonts/system_font_handler.h"
-#include "support/pdf_builder.h"
-#include "support/font_pdfs.h"
-#include "support/temp_folder.h"
+#include "samples/pdf_builder.h"
+#include "samples/font_pdfs.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

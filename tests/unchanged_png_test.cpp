@@ -9,11 +9,11 @@
 #include "imagejobs/image_intake.h"
 #include "imagejobs/image_pdf_writer.h"
 #include "imagejobs/unchanged_png.h"
-#include "support/image_files.h"
+#include "samples/image_files.h"
 #include "support/image_job_runner.h"
 #include "support/image_pdf_reader.h"
-#include "support/shell_command.h"
-#include "support/temp_folder.h"
+#include "samples/shell_command.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <span>
 
-#include "shell/window_units.h"
+#include "common/window_units.h"
 
 class QWidget;
 

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 
 namespace vexbed {
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "shell/window_units.h"
+#include "common/window_units.h"
 #include "viewer/toolbar_icons.h"
 
 namespace vexbed {

@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QWindow>
 
-#include "shell/window_units.h"
+#include "common/window_units.h"
 #include "viewer/page_geometry.h"
 #include "viewer/viewer_start.h"
 

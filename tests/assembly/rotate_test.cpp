@@ -7,10 +7,10 @@
 #include "frame/test_hooks.h"
 #include "nolvane.h"
 #include "support/disk_faults.h"
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 #include "support/pdf_pages.h"
-#include "support/shell_command.h"
+#include "samples/shell_command.h"
 #include "support/watched_folder.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "nolvane.h"
 #include "support/assembly_fixtures.h"
 #include "support/disk_faults.h"
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 #include "support/pdf_pages.h"
 #include "support/watched_folder.h"
 

@@ -12,10 +12,10 @@
 
 #include "fault/libc_faults.h"
 #include "nolvane.h"
-#include "support/fixtures.h"
-#include "support/image_files.h"
+#include "samples/fixtures.h"
+#include "samples/image_files.h"
 #include "support/large_jpeg.h"
-#include "support/pdf_builder.h"
+#include "samples/pdf_builder.h"
 #include "support/pdf_pages.h"
 #include "support/watched_folder.h"
 

@@ -18,9 +18,9 @@
 #include "frame/test_hooks.h"
 #include "nolvane.h"
 #include "support/disk_faults.h"
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
-#include "support/temp_folder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
+#include "samples/temp_folder.h"
 #include "support/watched_folder.h"
 
 namespace nv {

@@ -18,13 +18,13 @@
 #include "imagejobs/job_limits.h"
 #include "imagejobs/job_registry.h"
 #include "nolvane.h"
-#include "support/bmp_files.h"
-#include "support/image_files.h"
+#include "samples/bmp_files.h"
+#include "samples/image_files.h"
 #include "support/image_job_runner.h"
 #include "support/image_pdf_reader.h"
 #include "support/large_jpeg.h"
 #include "support/process_footprint.h"
-#include "support/temp_folder.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

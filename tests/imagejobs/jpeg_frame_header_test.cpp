@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "nolvane.h"
-#include "support/image_files.h"
+#include "samples/image_files.h"
 #include "support/image_job_runner.h"
 #include "support/image_pdf_reader.h"
-#include "support/temp_folder.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "imagejobs/fnv1a.h"
-#include "support/temp_folder.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

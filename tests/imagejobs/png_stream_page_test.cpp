@@ -6,11 +6,11 @@
 #include "imagejobs/png_stream_page.h"
 #include "nolvane.h"
 #include "imaging/decoder.h"
-#include "support/bmp_files.h"
-#include "support/image_files.h"
+#include "samples/bmp_files.h"
+#include "samples/image_files.h"
 #include "support/image_job_runner.h"
 #include "support/image_pdf_reader.h"
-#include "support/temp_folder.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

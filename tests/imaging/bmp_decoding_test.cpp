@@ -8,12 +8,12 @@
 
 #include "nolvane.h"
 #include "imaging/decoder.h"
-#include "support/bmp_files.h"
-#include "support/image_files.h"
+#include "samples/bmp_files.h"
+#include "samples/image_files.h"
 #include "support/image_job_runner.h"
-#include "support/little_endian.h"
-#include "support/shell_command.h"
-#include "support/temp_folder.h"
+#include "samples/little_endian.h"
+#include "samples/shell_command.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "print_module/dialog_answerer.h"
 #include "print_module/printed_pages.h"
 #include "print_module/spooler.h"
-#include "support/pdf_builder.h"
-#include "support/temp_folder.h"
+#include "samples/pdf_builder.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

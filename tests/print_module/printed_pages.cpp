@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "pdfium_api.h"
-#include "support/pdf_builder.h"
-#include "support/temp_folder.h"
+#include "samples/pdf_builder.h"
+#include "samples/temp_folder.h"
 
 namespace nvprinttest {
 namespace {

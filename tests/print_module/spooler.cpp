@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "support/temp_folder.h"
+#include "samples/temp_folder.h"
 
 namespace nvprinttest {
 namespace {

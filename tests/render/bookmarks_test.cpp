@@ -12,8 +12,8 @@
 
 #include "nolvane.h"
 #include "render/bookmarks.h"
-#include "support/pdf_builder.h"
-#include "support/temp_folder.h"
+#include "samples/pdf_builder.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "frame/test_hooks.h"
 #include "nolvane.h"
 #include "support/engine_state.h"
-#include "support/fixtures.h"
+#include "samples/fixtures.h"
 #include "support/jpeg_decode.h"
-#include "support/pdf_builder.h"
-#include "support/temp_folder.h"
+#include "samples/pdf_builder.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

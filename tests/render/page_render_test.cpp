@@ -10,9 +10,9 @@
 
 #include "render/page_render.h"
 #include "support/engine_state.h"
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
-#include "support/temp_folder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "nolvane.h"
-#include "support/pdf_builder.h"
-#include "support/temp_folder.h"
+#include "samples/pdf_builder.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "frame/engine_session.h"
 #include "render/print_codes.h"
 #include "render/print_pages.h"
-#include "support/pdf_builder.h"
-#include "support/temp_folder.h"
+#include "samples/pdf_builder.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "frame/engine_session.h"
 #include "frame/test_hooks.h"
 #include "nolvane.h"
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
-#include "support/temp_folder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

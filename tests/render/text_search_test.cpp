@@ -8,8 +8,8 @@
 #include "frame/engine_session.h"
 #include "nolvane.h"
 #include "render/text_search.h"
-#include "support/pdf_builder.h"
-#include "support/temp_folder.h"
+#include "samples/pdf_builder.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

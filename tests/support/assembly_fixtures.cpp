@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 #include "support/pdf_pages.h"
 
 namespace nvtest {

@@ -4,8 +4,8 @@
 
 #include "support/assembly_fixtures.h"
 #include "support/cli_runner.h"
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 #include "support/pdf_pages.h"
 #include "support/watched_folder.h"
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "support/cli_runner.h"
-#include "support/image_files.h"
-#include "support/temp_folder.h"
+#include "samples/image_files.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "support/cli_runner.h"
-#include "support/pdf_builder.h"
-#include "support/temp_folder.h"
+#include "samples/pdf_builder.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

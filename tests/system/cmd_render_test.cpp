@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "support/cli_runner.h"
-#include "support/fixtures.h"
+#include "samples/fixtures.h"
 #include "support/jpeg_decode.h"
-#include "support/pdf_builder.h"
-#include "support/temp_folder.h"
+#include "samples/pdf_builder.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

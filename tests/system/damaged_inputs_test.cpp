@@ -12,12 +12,12 @@
 
 #include "support/damage.h"
 #include "support/export_contract.h"
-#include "support/fixtures.h"
-#include "support/bmp_files.h"
-#include "support/image_files.h"
-#include "support/pdf_builder.h"
-#include "support/shell_command.h"
-#include "support/temp_folder.h"
+#include "samples/fixtures.h"
+#include "samples/bmp_files.h"
+#include "samples/image_files.h"
+#include "samples/pdf_builder.h"
+#include "samples/shell_command.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

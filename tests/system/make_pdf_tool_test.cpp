@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/shell_command.h"
-#include "support/temp_folder.h"
+#include "samples/shell_command.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

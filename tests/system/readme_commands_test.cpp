@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fixtures.h"
-#include "support/image_files.h"
-#include "support/pdf_builder.h"
-#include "support/shell_command.h"
-#include "support/temp_folder.h"
+#include "samples/fixtures.h"
+#include "samples/image_files.h"
+#include "samples/pdf_builder.h"
+#include "samples/shell_command.h"
+#include "samples/temp_folder.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "nolvane.h"
-#include "support/shell_command.h"
+#include "samples/shell_command.h"
 
 namespace {
 

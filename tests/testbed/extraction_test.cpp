@@ -7,8 +7,8 @@
 
 #include "nolvane.h"
 #include "support/button_table.h"
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 
 using namespace vexbed;
 using namespace vexbed::test;

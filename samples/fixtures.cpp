@@ -1,10 +1,10 @@
-#include "support/fixtures.h"
+#include "samples/fixtures.h"
 
 #include <cstdlib>
 
-#include "support/pdf_builder.h"
-#include "support/shell_command.h"
-#include "support/temp_folder.h"
+#include "samples/pdf_builder.h"
+#include "samples/shell_command.h"
+#include "samples/temp_folder.h"
 
 namespace nvtest {
 

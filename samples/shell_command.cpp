@@ -1,4 +1,4 @@
-#include "support/shell_command.h"
+#include "samples/shell_command.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-#include "support/bmp_files.h"
+#include "samples/bmp_files.h"
 
 #include <bit>
 #include <stdexcept>
 
-#include "support/little_endian.h"
+#include "samples/little_endian.h"
 
 namespace nvtest {
 namespace {

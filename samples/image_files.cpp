@@ -1,4 +1,4 @@
-#include "support/image_files.h"
+#include "samples/image_files.h"
 
 #include <png.h>
 #include <tiffio.h>
@@ -12,8 +12,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "support/little_endian.h"
-#include "support/temp_folder.h"
+#include "samples/little_endian.h"
+#include "samples/temp_folder.h"
 
 namespace nvtest {
 namespace {

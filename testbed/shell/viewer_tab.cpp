@@ -1,4 +1,4 @@
-#include "viewer/viewer_tab.h"
+#include "shell/viewer_tab.h"
 
 #include <QFileInfo>
 #include <QPushButton>

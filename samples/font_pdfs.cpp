@@ -1,4 +1,4 @@
-#include "support/font_pdfs.h"
+#include "samples/font_pdfs.h"
 
 #include <cstdio>
 

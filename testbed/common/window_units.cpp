@@ -1,4 +1,4 @@
-#include "shell/window_units.h"
+#include "common/window_units.h"
 
 #include <QFontMetrics>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "pdf_builder.h"
+#include "samples/pdf_builder.h"
 
 #include <charconv>
 #include <cstdio>

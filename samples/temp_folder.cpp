@@ -1,4 +1,4 @@
-#include "support/temp_folder.h"
+#include "samples/temp_folder.h"
 
 #include <stdlib.h>
 
