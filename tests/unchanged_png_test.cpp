@@ -108,7 +108,7 @@ JobOutput RunJob(const nvtest::TempFolder& folder, const std::string& name,
 JobOutput ThroughDecoding(const nvtest::TempFolder& folder, const std::string& image_path) {
   JobOutput out{{}, {}, folder.File("decoded.pdf")};
   nv::ImageJob job;
-  EXPECT_EQ(nv::CreateTempSibling(out.pdf_path, job.output), nv::kOk);
+  EXPECT_EQ(nv::CreateTempSibling(out.pdf_path, job.output, NV_JOB_WRITE_FAILED), NV_OK);
   EXPECT_TRUE(nv::WriteFileHeader(job));
   EXPECT_EQ(nv::AddFramesThroughImaging(job, image_path), 0);
   EXPECT_TRUE(nv::WriteDocumentTail(job));

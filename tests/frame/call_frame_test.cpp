@@ -12,10 +12,10 @@ TEST(CallFrame, MissingPointersFailBeforeAnythingIsWritten) {
   int32_t written = 7;
   char buffer[4] = "abc";
   bool ran = false;
-  const auto body = [&] { ran = true; return kOk; };
-  EXPECT_EQ(CallFrame(-5).Writes(&written).Reads(nullptr).Run(body), kBadArgument);
-  EXPECT_EQ(CallFrame(-5).Writes(&written).Buffer(buffer, 0).Run(body), kBadArgument);
-  EXPECT_EQ(CallFrame(-5).Writes(nullptr).Buffer(buffer, 4).Run(body), kBadArgument);
+  const auto body = [&] { ran = true; return NV_OK; };
+  EXPECT_EQ(CallFrame(-5).Writes(&written).Reads(nullptr).Run(body), NV_BAD_ARGUMENT);
+  EXPECT_EQ(CallFrame(-5).Writes(&written).Buffer(buffer, 0).Run(body), NV_BAD_ARGUMENT);
+  EXPECT_EQ(CallFrame(-5).Writes(nullptr).Buffer(buffer, 4).Run(body), NV_BAD_ARGUMENT);
   EXPECT_FALSE(ran);
   EXPECT_EQ(written, 7);
   EXPECT_STREQ(buffer, "abc");

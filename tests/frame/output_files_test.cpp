@@ -65,18 +65,18 @@ TEST(OutputFiles, TempSiblingAnswers) {
     ResultCode result;
   };
   const Case cases[] = {
-      {"existing file", "file.pdf", kOutputExists},
-      {"existing folder", "folder.pdf", kOutputExists},
-      {"dangling link counts as existing", "dangling.pdf", kOutputExists},
-      {"missing parent folder", "missing/out.pdf", kTempNotMade},
-      {"parent is a file", "file.pdf/out.pdf", kTempNotMade},
-      {"colon in the file name", "out.pdf:extra", kBadArgument},
+      {"existing file", "file.pdf", NV_DOC_OUTPUT_EXISTS},
+      {"existing folder", "folder.pdf", NV_DOC_OUTPUT_EXISTS},
+      {"dangling link counts as existing", "dangling.pdf", NV_DOC_OUTPUT_EXISTS},
+      {"missing parent folder", "missing/out.pdf", NV_DOC_OUTPUT_FAILED},
+      {"parent is a file", "file.pdf/out.pdf", NV_DOC_OUTPUT_FAILED},
+      {"colon in the file name", "out.pdf:extra", NV_BAD_ARGUMENT},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     const ResultCode result = folder.Call(row.output, [&] {
       OutputFile output;
-      const ResultCode created = CreateTempSibling(folder.File(row.output), output);
+      const ResultCode created = CreateTempSibling(folder.File(row.output), output, NV_DOC_OUTPUT_FAILED);
       EXPECT_FALSE(output.temp.created());
       EXPECT_EQ(output.stream.get(), nullptr);
       return created;
@@ -89,7 +89,7 @@ TEST(OutputFiles, TempSiblingIsCreatedBesideTheTargetAndRemovedUnlessCommitted) 
   WatchedFolder folder;
   folder.Call("out.pdf", [&] {
     OutputFile output;
-    EXPECT_EQ(CreateTempSibling(folder.File("out.pdf"), output), kOk);
+    EXPECT_EQ(CreateTempSibling(folder.File("out.pdf"), output, NV_DOC_OUTPUT_FAILED), NV_OK);
     EXPECT_EQ(output.target.full, folder.File("out.pdf"));
     EXPECT_TRUE(output.temp.created());
     EXPECT_NE(output.stream.get(), nullptr);
@@ -156,15 +156,15 @@ ResultCode SaveThroughScheme(const WatchedFolder& folder, const std::string& nam
   EngineSession session;
   const ScopedDocument document = session.LoadDocument(folder.File("source-" + name));
   OutputFile output;
-  const ResultCode created = CreateTempSibling(folder.File(name), output);
-  if (created != kOk) return created;
+  const ResultCode created = CreateTempSibling(folder.File(name), output, NV_DOC_OUTPUT_FAILED);
+  if (created != NV_OK) return created;
   return SaveVerifyCommit(document.get(), expected_pages, output);
 }
 
 TEST(OutputFiles, SaveVerifyCommitPutsACheckedFileInPlace) {
   WatchedFolder folder;
   WriteFile(folder.File("source-out.pdf"), nvtest::NumberedPdf(2));
-  EXPECT_EQ(folder.Call("out.pdf", [&] { return SaveThroughScheme(folder, "out.pdf", 2); }), kOk);
+  EXPECT_EQ(folder.Call("out.pdf", [&] { return SaveThroughScheme(folder, "out.pdf", 2); }), NV_OK);
   EXPECT_TRUE(ReadFile(folder.File("out.pdf")).starts_with("%PDF-"));
 }
 
@@ -172,7 +172,7 @@ TEST(OutputFiles, WrongPageCountOnReloadFailsAndLeavesNothing) {
   WatchedFolder folder;
   WriteFile(folder.File("source-out.pdf"), nvtest::NumberedPdf(2));
   EXPECT_EQ(folder.Call("out.pdf", [&] { return SaveThroughScheme(folder, "out.pdf", 3); }),
-            kOutputFailed);
+            NV_DOC_OUTPUT_FAILED);
 }
 
 TEST(OutputFiles, TargetMadeByAnotherPartyBeforeTheRenameSurvives) {
@@ -183,7 +183,7 @@ TEST(OutputFiles, TargetMadeByAnotherPartyBeforeTheRenameSurvives) {
     folder.NoteForeignEntry("out.pdf");
   });
   EXPECT_EQ(folder.Call("out.pdf", [&] { return SaveThroughScheme(folder, "out.pdf", 2); }),
-            kOutputExists);
+            NV_DOC_OUTPUT_EXISTS);
   hooks::Set(hooks::Point::kBeforeCommit, {});
   EXPECT_EQ(ReadFile(folder.File("out.pdf")), "the other party's file");
 }
@@ -233,7 +233,7 @@ TEST(OutputFiles, FolderIsRemovedWithItsFilesUnlessCommitted) {
   ASSERT_TRUE(target);
   folder.Call("pages", [&] {
     TempSiblingFolder pages;
-    EXPECT_EQ(pages.Create(*target), kOk);
+    EXPECT_EQ(pages.Create(*target), NV_OK);
     EXPECT_EQ(fs::path(pages.path()).parent_path(), folder.path());
     for (const char* name : {"one.pdf", "two.pdf"}) {
       pages.AddFile(pages.path() + "/" + name);
@@ -244,7 +244,7 @@ TEST(OutputFiles, FolderIsRemovedWithItsFilesUnlessCommitted) {
   });
   folder.Call("pages", [&] {
     TempSiblingFolder pages;
-    EXPECT_EQ(pages.Create(*target), kOk);
+    EXPECT_EQ(pages.Create(*target), NV_OK);
     pages.AddFile(pages.path() + "/one.pdf");
     WriteFile(pages.path() + "/one.pdf", "one");
     return pages.Commit(*target);
@@ -260,7 +260,7 @@ TEST(OutputFiles, FolderInAMissingParentIsNotMade) {
     TempSiblingFolder pages;
     return pages.Create(*target);
   });
-  EXPECT_EQ(created, kOutputFailed);
+  EXPECT_EQ(created, NV_DOC_OUTPUT_FAILED);
 }
 
 // A relative output path in a current folder that was removed is a valid

@@ -90,7 +90,7 @@ TEST(ImagePdfWriter, MediaBoxFollowsPixelSize) {
     SCOPED_TRACE(row.media_box);
     nvtest::TempFolder folder;
     nv::ImageJob job;
-    ASSERT_EQ(nv::CreateTempSibling(folder.File("out.pdf"), job.output), nv::kOk);
+    ASSERT_EQ(nv::CreateTempSibling(folder.File("out.pdf"), job.output, NV_JOB_WRITE_FAILED), NV_OK);
     ASSERT_TRUE(nv::WriteFileHeader(job));
     ASSERT_TRUE(nv::WritePageObjects(job, {row.width, row.height, 3}, 0, "/DCTDecode"));
     std::fflush(job.output.stream.get());
@@ -122,7 +122,7 @@ TEST(ImagePdfWriter, TwoPagesNumberTheirObjectsInOrder) {
 TEST(ImagePdfWriter, RefusesWritesBeyondTheByteLimit) {
   nvtest::TempFolder folder;
   nv::ImageJob job;
-  ASSERT_EQ(nv::CreateTempSibling(folder.File("out.pdf"), job.output), nv::kOk);
+  ASSERT_EQ(nv::CreateTempSibling(folder.File("out.pdf"), job.output, NV_JOB_WRITE_FAILED), NV_OK);
   job.bytes_written = nv::kImagePdfByteLimit - 3;
   EXPECT_FALSE(nv::AppendBytes(job, std::string_view("four")));
   EXPECT_EQ(job.bytes_written, nv::kImagePdfByteLimit - 3);

@@ -151,7 +151,7 @@ TEST(PngImageData, CollectsEveryIdatChunkInOrder) {
   // The page carries exactly those bytes.
   nvtest::TempFolder folder;
   nv::ImageJob job;
-  ASSERT_EQ(nv::CreateTempSibling(folder.File("out.pdf"), job.output), nv::kOk);
+  ASSERT_EQ(nv::CreateTempSibling(folder.File("out.pdf"), job.output, NV_JOB_WRITE_FAILED), NV_OK);
   ASSERT_EQ(nv::AddPngStreamPage(job, Bytes(png), 200, 150), 0);
   std::fflush(job.output.stream.get());
   EXPECT_EQ(nvtest::StoredImages(nvtest::ReadFile(job.output.temp.path())).at(0).data, expected);

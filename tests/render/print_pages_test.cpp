@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/engine_session.h"
-#include "render/print_codes.h"
+#include "frame/call_frame.h"
 #include "render/print_pages.h"
 #include "samples/pdf_builder.h"
 #include "samples/temp_folder.h"
@@ -102,7 +102,7 @@ TEST_F(PrintPagesTest, RangesPrintInTheOrderGivenAndRepeat) {
   const nv::print::PrintSource source(Write(PagesTellingTheirNumber(3)));
   RecordingDevice device;
   const NvPrintRange ranges[] = {{3, 3}, {1, 2}, {2, 2}};
-  EXPECT_EQ(PrintPages(device, source, "job.pdf", ranges), nv::print::kPrinted);
+  EXPECT_EQ(PrintPages(device, source, "job.pdf", ranges), NV_PRINT_DONE);
   EXPECT_EQ(device.PageNumbers(), (std::vector<int>{3, 1, 2, 2}));
   EXPECT_EQ(device.document_name, "job.pdf");
   EXPECT_TRUE(device.ended);
@@ -119,7 +119,7 @@ TEST_F(PrintPagesTest, TallPagesArePrintedInBoundedBands) {
   device.measures = {4800, 6360, 600, 600};
   device.page_height = 6212;
   const NvPrintRange all[] = {{1, 1}};
-  ASSERT_EQ(PrintPages(device, source, "job.pdf", all), nv::print::kPrinted);
+  ASSERT_EQ(PrintPages(device, source, "job.pdf", all), NV_PRINT_DONE);
   ASSERT_EQ(device.pages.size(), 1u);
   EXPECT_EQ(device.pages[0].rows, 6212);
   EXPECT_GT(device.pages[0].bands, 1);
@@ -142,9 +142,9 @@ TEST_F(PrintPagesTest, FailuresAbortTheWholeJob) {
     size_t pages_started;
   };
   const FailureCase cases[] = {
-      {"page 2 does not load", 2, 0, false, nv::print::kPageNotPrintable, 1},
-      {"page 2 does not start", 0, 2, false, nv::print::kJobFailed, 2},
-      {"the finished job is refused", 0, 0, true, nv::print::kJobFailed, 3},
+      {"page 2 does not load", 2, 0, false, NV_PRINT_PAGE_NOT_PRINTABLE, 1},
+      {"page 2 does not start", 0, 2, false, NV_PRINT_JOB_FAILED, 2},
+      {"the finished job is refused", 0, 0, true, NV_PRINT_JOB_FAILED, 3},
   };
   for (const FailureCase& row : cases) {
     SCOPED_TRACE(row.name);
@@ -169,13 +169,13 @@ TEST_F(PrintPagesTest, NothingStartsOnUnusableMeasuresOrARefusedDocument) {
   for (const NvPrintMeasures& measures : unusable) {
     RecordingDevice device;
     device.measures = measures;
-    EXPECT_EQ(PrintPages(device, source, "job.pdf", all), nv::print::kDialogFailed);
+    EXPECT_EQ(PrintPages(device, source, "job.pdf", all), NV_PRINT_DIALOG_FAILED);
     EXPECT_TRUE(device.document_name.empty());
     EXPECT_FALSE(device.aborted);
   }
   RecordingDevice refusing;
   refusing.fail_start_document = true;
-  EXPECT_EQ(PrintPages(refusing, source, "job.pdf", all), nv::print::kJobFailed);
+  EXPECT_EQ(PrintPages(refusing, source, "job.pdf", all), NV_PRINT_JOB_FAILED);
   EXPECT_TRUE(refusing.pages.empty());
   EXPECT_FALSE(refusing.aborted);
 }
@@ -195,7 +195,7 @@ TEST_F(PrintPagesTest, ReplacingOrDeletingTheFileChangesNothingPrinted) {
     }
     RecordingDevice device;
     const NvPrintRange all[] = {{1, 3}};
-    EXPECT_EQ(PrintPages(device, source, "job.pdf", all), nv::print::kPrinted);
+    EXPECT_EQ(PrintPages(device, source, "job.pdf", all), NV_PRINT_DONE);
     EXPECT_EQ(device.PageNumbers(), (std::vector<int>{1, 2, 3}));
   }
 }

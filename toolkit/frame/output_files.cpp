@@ -101,27 +101,28 @@ bool PathExists(const std::string& path) {
   return lstat(path.c_str(), &info) == 0;
 }
 
-ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output) {
+ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output,
+                             ResultCode not_made) {
   auto resolved = ResolveOutputPath(output_path);
-  if (!resolved) return CurrentFolderIsGone(output_path) ? kTempNotMade : kBadArgument;
+  if (!resolved) return CurrentFolderIsGone(output_path) ? not_made : NV_BAD_ARGUMENT;
   output.target = std::move(*resolved);
-  if (PathExists(output.target.full)) return kOutputExists;
-  return OpenTempSibling(output);
+  if (PathExists(output.target.full)) return NV_DOC_OUTPUT_EXISTS;
+  return OpenTempSibling(output) ? NV_OK : not_made;
 }
 
-ResultCode OpenTempSibling(OutputFile& output) {
+bool OpenTempSibling(OutputFile& output) {
   auto temp_path = TemporarySiblingName(output.target.Directory());
-  if (!temp_path) return kTempNotMade;
+  if (!temp_path) return false;
   const int fd = open(temp_path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return kTempNotMade;
+  if (fd < 0) return false;
   output.temp.Adopt(std::move(*temp_path));
   FILE* stream = fdopen(fd, "wb");
   if (stream == nullptr) {
     close(fd);
-    return kTempNotMade;
+    return false;
   }
   output.stream.Reset(stream);
-  return kOk;
+  return true;
 }
 
 DocumentFileWriter::DocumentFileWriter(FILE* out) : FPDF_FILEWRITE{1, WriteBlockToStream}, stream(out) {}
@@ -136,15 +137,15 @@ ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, Out
                             NameSync name_sync) {
   DocumentFileWriter writer(output.stream.get());
   if (!FPDF_SaveAsCopy(document, &writer, FPDF_NO_INCREMENTAL) || writer.failed) {
-    return kOutputFailed;
+    return NV_DOC_OUTPUT_FAILED;
   }
   FILE* stream = output.stream.Release();
   const bool closed = name_sync == NameSync::kWithFolder ? StartWriteBackAndClose(stream)
                                                          : SyncAndClose(stream);
-  if (!closed) return kOutputFailed;
+  if (!closed) return NV_DOC_OUTPUT_FAILED;
   {
     const ScopedDocument check(FPDF_LoadDocument(output.temp.path().c_str(), nullptr));
-    if (!check || FPDF_GetPageCount(check.get()) != expected_page_count) return kOutputFailed;
+    if (!check || FPDF_GetPageCount(check.get()) != expected_page_count) return NV_DOC_OUTPUT_FAILED;
   }
   hooks::Run(hooks::Point::kBeforeCommit);
   const CommitResult committed = CommitRename(output.temp.path(), output.target.full, name_sync);
@@ -166,13 +167,13 @@ CommitResult CommitRename(const std::string& from, const std::string& to, NameSy
 ResultCode CommitResultCode(CommitResult result) {
   switch (result) {
     case CommitResult::kDone:
-      return kOk;
+      return NV_OK;
     case CommitResult::kTargetExists:
-      return kOutputExists;
+      return NV_DOC_OUTPUT_EXISTS;
     case CommitResult::kFailed:
       break;
   }
-  return kOutputFailed;
+  return NV_DOC_OUTPUT_FAILED;
 }
 
 TempSiblingFolder::~TempSiblingFolder() {
@@ -183,14 +184,14 @@ TempSiblingFolder::~TempSiblingFolder() {
 
 ResultCode TempSiblingFolder::Create(const ResolvedPath& target) {
   auto name = TemporarySiblingName(target.Directory());
-  if (!name || mkdir(name->c_str(), 0777) != 0) return kOutputFailed;
+  if (!name || mkdir(name->c_str(), 0777) != 0) return NV_DOC_OUTPUT_FAILED;
   path_ = std::move(*name);
   active_ = true;
-  return kOk;
+  return NV_OK;
 }
 
 ResultCode TempSiblingFolder::Commit(const ResolvedPath& target) {
-  if (!SyncFiles(files_)) return kOutputFailed;
+  if (!SyncFiles(files_)) return NV_DOC_OUTPUT_FAILED;
   SyncFolder(path_);
   hooks::Run(hooks::Point::kBeforeCommit);
   const CommitResult committed = CommitRename(path_, target.full);

@@ -25,8 +25,6 @@ namespace {
 
 constexpr int32_t kDone = 1;
 constexpr int32_t kFailed = 0;
-constexpr int32_t kDialogFailed = -3;
-constexpr int32_t kJobFailed = -6;
 
 template <class Answer, class Body>
 Answer Guarded(Answer failure, Body&& body) noexcept {
@@ -50,7 +48,7 @@ NvPrintJob* OpenJob(intptr_t owner_window) {
 }
 
 int32_t ShowDialog(NvPrintJob* job, int32_t page_count, NvPrintChoice* choice) {
-  return Guarded(kDialogFailed, [&] {
+  return Guarded(NV_PRINT_DIALOG_FAILED, [&] {
     const int32_t answer = RunPrintDialog(*job->owner, job->printer, page_count, *choice);
     if (answer == 0) {
       job->settings = SpoolSettingsOf(job->printer);
@@ -65,7 +63,7 @@ int32_t ShowDialog(NvPrintJob* job, int32_t page_count, NvPrintChoice* choice) {
 void Measures(NvPrintJob* job, NvPrintMeasures* measures) { *measures = job->measures; }
 
 int32_t RunWork(NvPrintJob*, NvPrintWork work, void* context) {
-  return Guarded(kJobFailed, [&] { return RunOffGuiThread(work, context); });
+  return Guarded(NV_PRINT_JOB_FAILED, [&] { return RunOffGuiThread(work, context); });
 }
 
 int32_t StartDocument(NvPrintJob* job, const char* document_name) {

@@ -12,10 +12,6 @@
 namespace nvprint {
 namespace {
 
-constexpr int32_t kPrint = 0;
-constexpr int32_t kClosed = 1;
-constexpr int32_t kFailed = -3;
-
 // Qt's own check of its "Pages" field refuses every entry, and what it
 // would pass on is merged and sorted. This dialog reads the field itself,
 // in the user's order with repeats, and lets Qt set up the printer for all
@@ -89,11 +85,11 @@ int32_t RunPrintDialog(const DialogOwner& owner, QPrinter& printer, int32_t page
     dialog.winId();
     dialog.windowHandle()->setTransientParent(owner.Foreign());
   }
-  if (dialog.exec() != QDialog::Accepted) return kClosed;
-  if (!printer.isValid()) return kFailed;
+  if (dialog.exec() != QDialog::Accepted) return NV_PRINT_CANCELLED;
+  if (!printer.isValid()) return NV_PRINT_DIALOG_FAILED;
   StoreChoice(dialog, printer, choice);
   UseWholePrintableArea(printer);
-  return kPrint;
+  return NV_PRINT_DONE;
 }
 
 NvPrintMeasures MeasuresOf(const QPrinter& printer) {

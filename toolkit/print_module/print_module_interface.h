@@ -18,6 +18,7 @@
 #define NOLVANE_PRINT_MODULE_INTERFACE_H
 
 #include <stdint.h>
+#include "nolvane.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -73,8 +74,8 @@ typedef struct NvPrintModule {
   /* A job for one call, owned by the given window; NULL when the id is not
    * an existing window that this thread may own a dialog for. */
   NvPrintJob* (*open_job)(intptr_t owner_window);
-  /* 0: print as chosen; 1: closed without printing; -3: the dialog or the
-   * chosen printer failed. */
+  /* NV_PRINT_DONE: print as chosen; NV_PRINT_CANCELLED: closed without
+   * printing; NV_PRINT_DIALOG_FAILED: the dialog or the chosen printer failed. */
   int32_t (*show_dialog)(NvPrintJob* job, int32_t page_count, NvPrintChoice* choice);
   void (*measures)(NvPrintJob* job, NvPrintMeasures* measures);
   /* Answers what work answered. */

@@ -12,7 +12,7 @@
 #include <unordered_set>
 
 #include "pdfium_api.h"
-#include "frame/result_codes.h"
+#include "frame/call_frame.h"
 
 namespace nv {
 

@@ -7,15 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "frame/result_codes.h"
+#include "frame/call_frame.h"
 #include "render/page_render.h"
 
 namespace nv {
-
-// The JPEG could not be written: no full path or file name, no temporary
-// file, the encoding failed, the move failed, or an internal failure while
-// encoding. Render failures keep the codes of RenderPageToBitmap.
-inline constexpr ResultCode kJpegNotWritten = -6;
 
 inline constexpr int32_t kMaxJpegQuality = 100;
 
@@ -25,7 +20,7 @@ ResultCode JpegExportCore(std::string_view pdf_path, int32_t page, std::string_v
                           int32_t width, int32_t quality);
 
 // Encodes the rendered page into a temporary sibling of jpg_path and renames
-// it onto jpg_path, replacing what is there. kOk or kJpegNotWritten; no
+// it onto jpg_path, replacing what is there. NV_OK or NV_JPEG_NOT_WRITTEN; no
 // temporary file remains either way.
 ResultCode WriteJpegFile(const std::string& jpg_path, const RenderedPage& page, int32_t quality);
 
