@@ -9,6 +9,10 @@ if(NOT PDFIUM_LIBRARY)
                       "or pass -DPDFIUM_ROOT=DIR")
 endif()
 
+# The ctypes bindings the wheel generated from this build's headers, if the
+# build came from the wheel; the tests check our declarations against them.
+set(PDFIUM_BINDINGS "${PDFIUM_ROOT}/bindings.py")
+
 set(PDFIUM_BUILD "unknown")
 if(EXISTS "${PDFIUM_ROOT}/BUILD")
   file(STRINGS "${PDFIUM_ROOT}/BUILD" PDFIUM_BUILD LIMIT_COUNT 1)

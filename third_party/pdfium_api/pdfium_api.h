@@ -1,6 +1,8 @@
 // The part of PDFium's public C interface that Nolvane calls, declared from
 // PDFium's API documentation (the prebuilt library ships no headers). Types
-// and constants keep PDFium's names so the calls read as in its docs.
+// and constants keep PDFium's names so the calls read as in its docs. A test
+// compares every function, struct and constant here with the bindings the
+// pinned wheel generated from the same build's headers.
 #pragma once
 
 extern "C" {
