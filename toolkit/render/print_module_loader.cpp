@@ -9,7 +9,8 @@ namespace nv::print {
 namespace {
 
 // The folder of the object this code is linked into: libnolvane.so for
-// callers, the test program for the static core.
+// callers, the test program for the static core (whose folder has no
+// private folder, so it runs without the module).
 std::string OwnFolder() {
   Dl_info info{};
   if (dladdr(reinterpret_cast<const void*>(&LoadedPrintModule), &info) == 0 ||

@@ -1,12 +1,14 @@
-// Finds the print module beside the library itself and loads it on first
-// use, so that the core never needs Qt or CUPS to load.
+// Finds the print module in the library's private folder (beside the library
+// itself) and loads it on first use, so that the core never needs Qt or CUPS
+// to load.
 #pragma once
 
 #include "print_module/print_module_interface.h"
 
 namespace nv::print {
 
-inline constexpr char kPrintModuleFile[] = "libnolvane-print.so";
+// Relative to the folder of the object the loader is linked into.
+inline constexpr char kPrintModuleFile[] = NOLVANE_PRIVATE_FOLDER "/libnolvane-print.so";
 
 // The module's table, or null when the module is missing, does not load, or
 // serves another version. A module once loaded stays loaded: Qt cannot be
