@@ -15,14 +15,3 @@ bool EncodeFrameAsPng(imaging::PixelSource& frame, uint32_t width, uint32_t heig
                       imaging::PngEncoder& encoder);
 
 }  // namespace nv
-
-#include "frame/call_frame.h"
-#include "imagejobs/image_job.h"
-
-namespace nv {
-
-// One page from a decoded frame: encoded as PNG, then its data copied by
-// AddPngStreamPage. NV_JOB_IMAGE_REFUSED when the frame does not decode or encode.
-ResultCode AddDecodedFramePage(ImageJob& job, imaging::PixelSource& frame);
-
-}  // namespace nv

@@ -10,7 +10,7 @@
 
 #include "frame/call_frame.h"
 #include "frame/text_arguments.h"
-#include "imagejobs/encode_frame_png.h"
+#include "imagejobs/decoded_frame_page.h"
 #include "imagejobs/fnv1a.h"
 #include "imagejobs/image_pdf_writer.h"
 #include "imagejobs/jpeg_frame_header.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "imagejobs/encode_frame_png.h"
+#include "imagejobs/decoded_frame_page.h"
 #include "imagejobs/job_limits.h"
 #include "frame/call_frame.h"
 #include "imagejobs/read_file.h"
