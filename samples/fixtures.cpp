@@ -13,7 +13,7 @@ std::string NumberedPageText(int page_number) { return "Page " + std::to_string(
 std::string NumberedPdf(int pages, double width, double height) {
   PdfBuilder builder;
   for (int i = 1; i <= pages; ++i) {
-    PageSpec page;
+    SamplePage page;
     page.width = width;
     page.height = height;
     page.text.push_back({.x = 72, .y = height - 100, .font_size = 24, .text = NumberedPageText(i)});

@@ -179,7 +179,7 @@ std::string TextOperators(const TextRun& run) {
          Num(run.y) + " Td " + LiteralToken(run.text) + " Tj ET\n";
 }
 
-std::string PageContent(const PageSpec& page) {
+std::string PageContent(const SamplePage& page) {
   std::string content;
   for (const FilledRect& fill : page.rects) content += FillOperators(fill);
   for (std::size_t i = 0; i < page.images.size(); ++i) {
@@ -216,7 +216,7 @@ int FindNumber(const std::vector<NumberedItem>& top, const OutlinePath& path) {
 
 class DocumentWriter {
  public:
-  DocumentWriter(const std::vector<PageSpec>& pages,
+  DocumentWriter(const std::vector<SamplePage>& pages,
                  const std::vector<OutlineItem>& outlines,
                  const std::vector<OutlineRedirect>& redirects)
       : pages_(pages), outlines_(outlines), redirects_(redirects) {
@@ -260,7 +260,7 @@ class DocumentWriter {
   }
 
   // Returns the object that goes into the root's /Kids.
-  int WritePageTreeEntry(const PageSpec& page, int number, int root) {
+  int WritePageTreeEntry(const SamplePage& page, int number, int root) {
     if (!page.loadable) {
       table_.Set(number, "0");
       return number;
@@ -276,7 +276,7 @@ class DocumentWriter {
     return number;
   }
 
-  void WritePage(const PageSpec& page, int number, int parent) {
+  void WritePage(const SamplePage& page, int number, int parent) {
     std::string body = "<< /Type /Page /Parent " + Ref(parent) +
                        " /MediaBox [0 0 " + Num(page.width) + " " +
                        Num(page.height) + "]";
@@ -291,7 +291,7 @@ class DocumentWriter {
     table_.Set(number, body + " >>");
   }
 
-  std::string Resources(const PageSpec& page) {
+  std::string Resources(const SamplePage& page) {
     std::string resources = "<< /Font << /F1 " + Ref(font_) + " >>";
     if (!page.images.empty()) {
       resources += " /XObject <<";
@@ -304,7 +304,7 @@ class DocumentWriter {
     return resources + " >>";
   }
 
-  int WriteImage(const ImageSpec& image) {
+  int WriteImage(const PlacedImage& image) {
     if (image.rgb_pixels.size() !=
         static_cast<std::size_t>(image.width) * image.height * 3) {
       throw std::invalid_argument("image pixel data does not match its size");
@@ -324,21 +324,21 @@ class DocumentWriter {
 
   // Identical pages share one content stream, which keeps documents with
   // thousands of pages small and fast to build.
-  int ContentObject(const PageSpec& page) {
+  int ContentObject(const SamplePage& page) {
     auto [entry, inserted] = shared_contents_.try_emplace(PageContent(page), 0);
     if (inserted) entry->second = table_.AddStream("", entry->first);
     return entry->second;
   }
 
-  std::string Annotations(const PageSpec& page, int page_number) {
+  std::string Annotations(const SamplePage& page, int page_number) {
     std::vector<int> annotations;
-    for (const AnnotationSpec& annotation : page.annotations) {
+    for (const SquareAnnotation& annotation : page.annotations) {
       annotations.push_back(WriteAnnotation(annotation, page_number));
     }
     return JoinRefs(annotations);
   }
 
-  int WriteAnnotation(const AnnotationSpec& annotation, int page_number) {
+  int WriteAnnotation(const SquareAnnotation& annotation, int page_number) {
     const Rect& rect = annotation.rect;
     const Rect local{0, 0, rect.width, rect.height};
     const int appearance = table_.AddStream(
@@ -444,7 +444,7 @@ class DocumentWriter {
     return "[" + Ref(object) + view;
   }
 
-  const std::vector<PageSpec>& pages_;
+  const std::vector<SamplePage>& pages_;
   const std::vector<OutlineItem>& outlines_;
   const std::vector<OutlineRedirect>& redirects_;
   ObjectTable table_;
@@ -486,7 +486,7 @@ OutlineTarget OutlineTarget::Uri(std::string uri) {
   return {.kind = Kind::kUri, .uri = std::move(uri)};
 }
 
-int PdfBuilder::AddPage(PageSpec page) {
+int PdfBuilder::AddPage(SamplePage page) {
   pages_.push_back(std::move(page));
   return static_cast<int>(pages_.size()) - 1;
 }

@@ -57,7 +57,7 @@ struct FilledRect {
 };
 
 // Uncompressed 8-bit DeviceRGB image drawn into `placement`.
-struct ImageSpec {
+struct PlacedImage {
   int width = 0;
   int height = 0;
   std::string rgb_pixels = {};  // width * height * 3 bytes, top row first
@@ -65,7 +65,7 @@ struct ImageSpec {
 };
 
 // Square annotation whose normal appearance fills its rectangle.
-struct AnnotationSpec {
+struct SquareAnnotation {
   Rect rect = {};
   Rgb fill = {};
 };
@@ -75,7 +75,7 @@ enum class RotateOn {
   kParent,  // /Rotate on an intermediate /Pages node holding only this page
 };
 
-struct PageSpec {
+struct SamplePage {
   double width = 612;
   double height = 792;
   // Written verbatim, so odd values such as -90 or 450 are possible.
@@ -83,9 +83,9 @@ struct PageSpec {
   RotateOn rotate_on = RotateOn::kPage;
   // Drawn in this order: rectangles, images, text, then raw_content.
   std::vector<FilledRect> rects = {};
-  std::vector<ImageSpec> images = {};
+  std::vector<PlacedImage> images = {};
   std::vector<TextRun> text = {};
-  std::vector<AnnotationSpec> annotations = {};
+  std::vector<SquareAnnotation> annotations = {};
   std::string raw_content = {};  // appended verbatim to the content stream
   // When false the page tree entry is an integer object: it is counted in
   // /Count but readers cannot load it as a page.
@@ -145,7 +145,7 @@ struct InfoEntry {
 class PdfBuilder {
  public:
   // Returns the index of the new page.
-  int AddPage(PageSpec page);
+  int AddPage(SamplePage page);
   // Without a call the document has no info dictionary.
   void SetInfo(std::vector<InfoEntry> entries);
   // Appends a top-level item and returns its index.
@@ -157,7 +157,7 @@ class PdfBuilder {
   void WriteTo(const std::filesystem::path& path) const;
 
  private:
-  std::vector<PageSpec> pages_;
+  std::vector<SamplePage> pages_;
   std::optional<std::vector<InfoEntry>> info_;
   std::vector<OutlineItem> outlines_;
   std::vector<OutlineRedirect> redirects_;

@@ -48,13 +48,13 @@ PrintedPage ReadPage(FPDF_PAGE page) {
 std::string BarredPdf(int count, double width, double height, int unloadable) {
   nvtest::PdfBuilder builder;
   for (int page = 1; page <= count; ++page) {
-    nvtest::PageSpec spec{.width = width, .height = height, .loadable = page != unloadable};
-    spec.rects.push_back({.rect = {0, 0, width, height}, .color = {0, 0, 0}});
+    nvtest::SamplePage page_content{.width = width, .height = height, .loadable = page != unloadable};
+    page_content.rects.push_back({.rect = {0, 0, width, height}, .color = {0, 0, 0}});
     const double bar = width / (2 * page + 1);
     for (int i = 0; i < page; ++i)
-      spec.rects.push_back(
+      page_content.rects.push_back(
           {.rect = {(2 * i + 1) * bar, height / 4, bar, height / 2}, .color = {1, 1, 1}});
-    builder.AddPage(spec);
+    builder.AddPage(page_content);
   }
   return builder.Bytes();
 }

@@ -19,7 +19,7 @@ namespace {
 using nv::ComputeRenderGeometry;
 using nv::RenderedPage;
 using nv::RenderPageToBitmap;
-using nvtest::PageSpec;
+using nvtest::SamplePage;
 using nvtest::PdfBuilder;
 using nvtest::TempFolder;
 
@@ -76,7 +76,7 @@ std::string WritePdf(const TempFolder& folder, const std::string& name, const st
   return path;
 }
 
-std::string OnePage(PageSpec page) {
+std::string OnePage(SamplePage page) {
   PdfBuilder builder;
   builder.AddPage(std::move(page));
   return builder.Bytes();
@@ -140,11 +140,11 @@ TEST(PageRender, UncoveredAreaIsWhite) {
 
 TEST(PageRender, ContentAndAnnotationAppearancesAreDrawn) {
   TempFolder folder;
-  PageSpec spec{.width = 200, .height = 200};
+  SamplePage page_content{.width = 200, .height = 200};
   // Lower-left quarter blue content, upper-right quarter a red annotation.
-  spec.rects.push_back({.rect = {0, 0, 100, 100}, .color = {0, 0, 1}});
-  spec.annotations.push_back({.rect = {100, 100, 100, 100}, .fill = {1, 0, 0}});
-  const std::string path = WritePdf(folder, "annotated.pdf", OnePage(std::move(spec)));
+  page_content.rects.push_back({.rect = {0, 0, 100, 100}, .color = {0, 0, 1}});
+  page_content.annotations.push_back({.rect = {100, 100, 100, 100}, .fill = {1, 0, 0}});
+  const std::string path = WritePdf(folder, "annotated.pdf", OnePage(std::move(page_content)));
   RenderedPage page;
   ASSERT_EQ(RenderPageToBitmap(path, 1, 200, page), 0);
   EXPECT_EQ(PixelRgb(page, 150, 50), 0xFF0000u);   // annotation (top right in pixels)
@@ -211,13 +211,13 @@ double Ink(const BgrView& image) {
 
 TEST(PageRender, TextPageMatchesAnIndependentRenderer) {
   TempFolder folder;
-  PageSpec spec{.width = 595, .height = 842};
-  spec.rects.push_back({.rect = {72, 600, 200, 60}, .color = {0.2, 0.6, 0.3}});
+  SamplePage page_content{.width = 595, .height = 842};
+  page_content.rects.push_back({.rect = {72, 600, 200, 60}, .color = {0.2, 0.6, 0.3}});
   for (int line = 0; line < 20; ++line) {
-    spec.text.push_back({.x = 72, .y = 560.0 - 24 * line, .font_size = 14.0 + line % 3 * 4,
+    page_content.text.push_back({.x = 72, .y = 560.0 - 24 * line, .font_size = 14.0 + line % 3 * 4,
                          .text = "Line " + std::to_string(line) + ": The quick brown fox jumps"});
   }
-  const std::string path = WritePdf(folder, "text.pdf", OnePage(std::move(spec)));
+  const std::string path = WritePdf(folder, "text.pdf", OnePage(std::move(page_content)));
   RenderedPage page;
   ASSERT_EQ(RenderPageToBitmap(path, 1, 600, page), 0);
 

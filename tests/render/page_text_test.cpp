@@ -11,7 +11,7 @@
 
 namespace {
 
-using nvtest::PageSpec;
+using nvtest::SamplePage;
 using nvtest::PdfBuilder;
 
 struct Answer {
@@ -25,8 +25,8 @@ Answer PageText(const std::string& path, int32_t page, int32_t size = 65536) {
   return {code, std::string(buffer.c_str())};
 }
 
-PageSpec Lines(std::vector<std::string> lines) {
-  PageSpec page;
+SamplePage Lines(std::vector<std::string> lines) {
+  SamplePage page;
   double y = 720;
   for (std::string& line : lines) {
     page.text.push_back({.x = 72, .y = y, .font_size = 12, .text = std::move(line)});

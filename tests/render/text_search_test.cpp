@@ -13,11 +13,11 @@
 
 namespace {
 
-using nvtest::PageSpec;
+using nvtest::SamplePage;
 using nvtest::PdfBuilder;
 
-PageSpec TextPage(std::vector<std::string> lines) {
-  PageSpec page;
+SamplePage TextPage(std::vector<std::string> lines) {
+  SamplePage page;
   double y = 720;
   for (std::string& line : lines) {
     page.text.push_back({.x = 72, .y = y, .font_size = 12, .text = std::move(line)});
@@ -27,7 +27,7 @@ PageSpec TextPage(std::vector<std::string> lines) {
 }
 
 // A page without a text layer, as a scan would be.
-PageSpec PictureOnlyPage() {
+SamplePage PictureOnlyPage() {
   return {.rects = {{.rect = {100, 100, 200, 200}, .color = {0.2, 0.4, 0.6}}}};
 }
 
@@ -39,9 +39,9 @@ class TextSearch : public ::testing::Test {
     return path;
   }
 
-  std::string WritePages(std::vector<PageSpec> pages) {
+  std::string WritePages(std::vector<SamplePage> pages) {
     PdfBuilder builder;
-    for (PageSpec& page : pages) builder.AddPage(std::move(page));
+    for (SamplePage& page : pages) builder.AddPage(std::move(page));
     return Write(builder);
   }
 

@@ -33,7 +33,7 @@ int CopiesPerSource() {
 
 std::string RichPdf() {
   nvtest::PdfBuilder builder;
-  nvtest::PageSpec page;
+  nvtest::SamplePage page;
   page.rotate = 90;
   page.text.push_back({.text = "Damaged (text) here"});
   page.rects.push_back({{10, 10, 100, 50}, {0.2, 0.4, 0.9}});

@@ -53,7 +53,7 @@ struct Inputs {
   Inputs() {
     nvtest::PdfBuilder builder;
     for (int i = 1; i <= 4; ++i) {
-      nvtest::PageSpec page;
+      nvtest::SamplePage page;
       page.text.push_back({.text = "Stress page " + std::to_string(i) + " orbit"});
       builder.AddPage(page);
     }
