@@ -28,10 +28,8 @@ int WriteBlockToStream(FPDF_FILEWRITE* sink, const void* data, unsigned long siz
 
 // Best effort: a folder that cannot be synced still holds the name.
 void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
+  const ScopedDescriptor folder_descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder_descriptor) fsync(folder_descriptor.get());
 }
 
 void SyncParentFolder(const std::string& path) {
@@ -86,15 +84,6 @@ TempSibling::~TempSibling() {
   if (created_) unlink(path_.c_str());
 }
 
-OutputStream::~OutputStream() {
-  if (stream_ != nullptr) std::fclose(stream_);
-}
-
-FILE* OutputStream::Release() {
-  FILE* stream = stream_;
-  stream_ = nullptr;
-  return stream;
-}
 
 bool PathExists(const std::string& path) {
   struct stat info;
@@ -113,15 +102,12 @@ ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output,
 bool OpenTempSibling(OutputFile& output) {
   auto temp_path = TemporarySiblingName(output.target.Directory());
   if (!temp_path) return false;
-  const int fd = open(temp_path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  ScopedDescriptor descriptor(open(temp_path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (!descriptor) return false;
   output.temp.Adopt(std::move(*temp_path));
-  FILE* stream = fdopen(fd, "wb");
-  if (stream == nullptr) {
-    close(fd);
-    return false;
-  }
-  output.stream.Reset(stream);
+  output.stream.reset(fdopen(descriptor.get(), "wb"));
+  if (!output.stream) return false;
+  descriptor.Release();  // the stream owns it now
   return true;
 }
 
@@ -139,7 +125,7 @@ ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, Out
   if (!FPDF_SaveAsCopy(document, &writer, FPDF_NO_INCREMENTAL) || writer.failed) {
     return NV_DOC_OUTPUT_FAILED;
   }
-  FILE* stream = output.stream.Release();
+  FILE* stream = output.stream.release();
   const bool closed = name_sync == NameSync::kWithFolder ? StartWriteBackAndClose(stream)
                                                          : SyncAndClose(stream);
   if (!closed) return NV_DOC_OUTPUT_FAILED;

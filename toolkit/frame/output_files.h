@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/handle_owners.h"
 #include "frame/output_path.h"
 #include "pdfium_api.h"
 #include "frame/call_frame.h"
@@ -33,29 +34,12 @@ class TempSibling {
   bool created_ = false;
 };
 
-// The buffered stream onto a temporary file; closed when the owner goes away
-// unless it was taken out to be closed by hand.
-class OutputStream {
- public:
-  OutputStream() = default;
-  OutputStream(const OutputStream&) = delete;
-  OutputStream& operator=(const OutputStream&) = delete;
-  ~OutputStream();
-
-  FILE* get() const { return stream_; }
-  void Reset(FILE* stream) { stream_ = stream; }
-  FILE* Release();
-
- private:
-  FILE* stream_ = nullptr;
-};
-
 // One output in the making. The members are declared so that they go away in
 // the right order: the stream closes before the temporary file is deleted.
 struct OutputFile {
   ResolvedPath target;
   TempSibling temp;
-  OutputStream stream;
+  ScopedFile stream;  // released to be closed by hand where the close must succeed
 };
 
 // Resolves the output path, refuses an existing target, and creates the

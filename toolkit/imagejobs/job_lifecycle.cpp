@@ -32,7 +32,7 @@ ResultCode BeginImagePdf(const char* out_path, int32_t& job_id) {
 ResultCode CompleteAndPublish(ImageJob& job) {
   if (job.pages.empty()) return NV_JOB_NO_PAGES;
   if (!WriteDocumentTail(job)) return NV_JOB_WRITE_FAILED;
-  if (!SyncAndClose(job.output.stream.Release())) return NV_JOB_WRITE_FAILED;
+  if (!SyncAndClose(job.output.stream.release())) return NV_JOB_WRITE_FAILED;
   hooks::Run(hooks::Point::kBeforeVerify);
   if (!VerifyImagePdf(job)) return NV_JOB_VERIFY_FAILED;
   if (CommitRename(job.output.temp.path(), job.output.target.full) != CommitResult::kDone) {
@@ -59,7 +59,7 @@ ResultCode AbortImagePdf(int32_t job_id) {
   ImageJob* job = registry.Find(job_id);
   if (job == nullptr) return NV_OK;
   job->closed = true;
-  if (FILE* stream = job->output.stream.Release()) std::fclose(stream);
+  job->output.stream.reset();
   if (job->output.temp.created()) {
     if (unlink(job->output.temp.path().c_str()) != 0 && errno != ENOENT) {
       return NV_JOB_WRITE_FAILED;  // a later abort tries again

@@ -3,18 +3,14 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <span>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace nv {
+#include "frame/handle_owners.h"
 
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
-using ScopedFile = std::unique_ptr<FILE, FileCloser>;
+namespace nv {
 
 // Opens for binary reading; Linux cannot deny writers, so none are denied.
 ScopedFile OpenForReading(const std::string& path);

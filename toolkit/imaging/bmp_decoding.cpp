@@ -14,15 +14,11 @@
 #include "imaging/bmp_format.h"
 #include "imaging/bmp_rle.h"
 #include "imaging/bmp_rows.h"
+#include "frame/handle_owners.h"
 #include "imaging/decoder_backends.h"
 
 namespace nv::imaging {
 namespace {
-
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
-using ScopedFile = std::unique_ptr<FILE, FileCloser>;
 
 std::optional<uint64_t> FileSize(FILE* file) {
   if (fseeko(file, 0, SEEK_END) != 0) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "frame/handle_owners.h"
 #include "imaging/decoder_backends.h"
 
 namespace nv::imaging {
@@ -46,10 +47,9 @@ class MemoryBitmap : public PixelSource {
 
 Container ContainerOfFile(const std::string& path) {
   uint8_t first[8] = {};
-  FILE* file = std::fopen(path.c_str(), "rbe");
-  if (file == nullptr) return Container::kOther;
-  const size_t got = std::fread(first, 1, sizeof first, file);
-  std::fclose(file);
+  const ScopedFile file(std::fopen(path.c_str(), "rbe"));
+  if (!file) return Container::kOther;
+  const size_t got = std::fread(first, 1, sizeof first, file.get());
   return DetectContainer(std::span(first, got));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "frame/handle_owners.h"
 #include "imaging/decoder_backends.h"
 
 namespace nv::imaging {
@@ -54,11 +55,10 @@ class PngReader {
   PngReader& operator=(const PngReader&) = delete;
   ~PngReader() {
     png_destroy_read_struct(&png_, info_ != nullptr ? &info_ : nullptr, nullptr);
-    if (file_ != nullptr) std::fclose(file_);
   }
 
   bool ReadHeader() {
-    return file_ != nullptr && info_ != nullptr && ReadHeaderGuarded(png_, info_, file_);
+    return file_ && info_ != nullptr && ReadHeaderGuarded(png_, info_, file_.get());
   }
   uint32_t width() const { return png_get_image_width(png_, info_); }
   uint32_t height() const { return png_get_image_height(png_, info_); }
@@ -70,7 +70,7 @@ class PngReader {
   }
 
  private:
-  FILE* file_;
+  ScopedFile file_;  // closed after the read struct is destroyed
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
 };

@@ -6,17 +6,13 @@
 
 #include <cstdarg>
 
+#include "frame/handle_owners.h"
 #include "imaging/decoder_backends.h"
 
 namespace nv::imaging {
 namespace {
 
 int Silent(TIFF*, void*, const char*, const char*, va_list) { return 1; }
-
-struct TiffCloser {
-  void operator()(TIFF* tiff) const { TIFFClose(tiff); }
-};
-using ScopedTiff = std::unique_ptr<TIFF, TiffCloser>;
 
 // Messages go nowhere: a refused file is reported by the result alone.
 ScopedTiff OpenQuietly(const std::string& path) {

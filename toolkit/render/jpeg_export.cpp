@@ -97,7 +97,7 @@ ResultCode WriteJpegFile(const std::string& jpg_path, const RenderedPage& page, 
 
   const imaging::BgrRows rows{page.pixels.get(), page.width, page.height, page.stride};
   if (!imaging::WriteJpeg(rows, quality, output.stream.get())) return NV_JPEG_NOT_WRITTEN;
-  if (std::fclose(output.stream.Release()) != 0) return NV_JPEG_NOT_WRITTEN;
+  if (std::fclose(output.stream.release()) != 0) return NV_JPEG_NOT_WRITTEN;
   hooks::Run(hooks::Point::kJpegEncoded);
   // Unlike a PDF output, a JPEG replaces what is under its name.
   if (std::rename(output.temp.path().c_str(), output.target.full.c_str()) != 0) {

@@ -5,30 +5,24 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace nv::print {
 
 PrintSource::PrintSource(const std::string& path) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return;
+  ScopedDescriptor descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!descriptor) return;
   struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    close(descriptor);
-    return;
-  }
-  descriptor_ = descriptor;
+  if (fstat(descriptor.get(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+  descriptor_ = std::move(descriptor);
   access_.m_FileLen = static_cast<unsigned long>(status.st_size);
   access_.m_GetBlock = &PrintSource::ReadBlock;
   access_.m_Param = this;
 }
 
-PrintSource::~PrintSource() {
-  if (descriptor_ >= 0) close(descriptor_);
-}
-
 int PrintSource::ReadBlock(void* self, unsigned long position, unsigned char* buffer,
                            unsigned long size) {
-  const int descriptor = static_cast<const PrintSource*>(self)->descriptor_;
+  const int descriptor = static_cast<const PrintSource*>(self)->descriptor_.get();
   unsigned long done = 0;
   while (done < size) {
     const ssize_t got = pread(descriptor, buffer + done, size - done,

@@ -8,18 +8,18 @@
 #include <string>
 
 #include "frame/engine_session.h"
+#include "frame/handle_owners.h"
 
 namespace nv::print {
 
 class PrintSource {
  public:
   explicit PrintSource(const std::string& path);
-  ~PrintSource();
   PrintSource(const PrintSource&) = delete;
   PrintSource& operator=(const PrintSource&) = delete;
 
   // False when the file could not be opened for reading.
-  explicit operator bool() const { return descriptor_ >= 0; }
+  explicit operator bool() const { return static_cast<bool>(descriptor_); }
 
   // A new document over the descriptor; the session proves the engine lock
   // is held. Empty when PDFium cannot load it.
@@ -29,7 +29,7 @@ class PrintSource {
   static int ReadBlock(void* self, unsigned long position, unsigned char* buffer,
                        unsigned long size);
 
-  int descriptor_ = -1;
+  ScopedDescriptor descriptor_;
   // PDFium keeps a pointer to this while a document is open.
   mutable FPDF_FILEACCESS access_{};
 };

@@ -1,5 +1,6 @@
 #include "render/title_text.h"
 
+#include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -45,14 +46,13 @@ std::string EnvironmentCodeSet() {
   return nl_langinfo_l(CODESET, locale.get());
 }
 
-EnvironmentTextEncoder::EnvironmentTextEncoder()
-    : converter_(iconv_open(EnvironmentCodeSet().c_str(), "UTF-8")) {
-  if (converter_ == reinterpret_cast<iconv_t>(kIconvFailed)) {
+EnvironmentTextEncoder::EnvironmentTextEncoder() {
+  const iconv_t opened = iconv_open(EnvironmentCodeSet().c_str(), "UTF-8");
+  if (opened == reinterpret_cast<iconv_t>(kIconvFailed)) {
     throw std::runtime_error("no converter from UTF-8 to the environment's code set");
   }
+  converter_.reset(opened);
 }
-
-EnvironmentTextEncoder::~EnvironmentTextEncoder() { iconv_close(converter_); }
 
 std::string EnvironmentTextEncoder::Encode(std::u16string_view text) {
   std::string utf8 = Utf16ToUtf8Lenient(text);
@@ -63,7 +63,7 @@ std::string EnvironmentTextEncoder::Encode(std::u16string_view text) {
   while (in_left > 0) {
     char* out_at = chunk;
     size_t out_left = sizeof chunk;
-    const size_t answer = iconv(converter_, &in, &in_left, &out_at, &out_left);
+    const size_t answer = iconv(converter_.get(), &in, &in_left, &out_at, &out_left);
     out.append(chunk, static_cast<size_t>(out_at - chunk));
     if (answer != kIconvFailed || errno == E2BIG) continue;
     if (errno != EILSEQ) throw std::runtime_error("title conversion failed");
@@ -75,7 +75,7 @@ std::string EnvironmentTextEncoder::Encode(std::u16string_view text) {
   // Returns a stateful code set (ISO-2022 and the like) to its initial state.
   char* out_at = chunk;
   size_t out_left = sizeof chunk;
-  if (iconv(converter_, nullptr, nullptr, &out_at, &out_left) == kIconvFailed) {
+  if (iconv(converter_.get(), nullptr, nullptr, &out_at, &out_left) == kIconvFailed) {
     throw std::runtime_error("title conversion failed");
   }
   out.append(chunk, static_cast<size_t>(out_at - chunk));

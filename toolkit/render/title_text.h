@@ -2,11 +2,10 @@
 // damaged: what cannot be represented is replaced, never refused.
 #pragma once
 
-#include <iconv.h>
-
 #include <string>
 #include <string_view>
 
+#include "frame/handle_owners.h"
 #include "frame/unicode.h"
 
 namespace nv {
@@ -22,14 +21,13 @@ std::string EnvironmentCodeSet();
 class EnvironmentTextEncoder {
  public:
   EnvironmentTextEncoder();  // throws when the code set has no converter
-  ~EnvironmentTextEncoder();
   EnvironmentTextEncoder(const EnvironmentTextEncoder&) = delete;
   EnvironmentTextEncoder& operator=(const EnvironmentTextEncoder&) = delete;
 
   std::string Encode(std::u16string_view text);
 
  private:
-  iconv_t converter_;
+  ScopedIconv converter_;
 };
 
 }  // namespace nv
