@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and builds the README's C example
 # against it twice, through pkg-config and through find_package(Nolvane), then
-# runs both on a generated document. Every installed program and library must
-# find its libraries through $ORIGIN-based RUNPATH entries only.
+# runs both on a generated document, which must load the installed PDFium.
+# (The RUNPATH entries themselves are checked by check_runpaths.cmake.)
 # Usage: installed_package_test.sh BUILD_DIR README MAKE_PDF
 set -euo pipefail
 build="$1" readme="$2" make_pdf="$3"
@@ -10,22 +10,6 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-
-failed=0
-while IFS= read -r -d '' file; do
-  head -c 4 "$file" | grep -q $'\x7fELF' || continue
-  runpath=$(readelf -d "$file" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
-  [[ -n "$runpath" ]] || continue
-  # The extra ":" keeps a trailing empty entry, which means the current folder.
-  IFS=: read -r -a entries <<<"$runpath:"
-  for entry in "${entries[@]}"; do
-    if [[ "$entry" != '$ORIGIN' && "$entry" != '$ORIGIN/'* ]]; then
-      echo "installed-package: ${file#"$prefix"/} has RUNPATH entry '$entry' in [$runpath]"
-      failed=1
-    fi
-  done
-done < <(find "$prefix" -type f -print0)
-[[ $failed == 0 ]] || exit 1
 
 # The example is the README's own: the first C block.
 mkdir "$work/example"
