@@ -71,18 +71,18 @@ TEST(DocumentChecks, BadArguments) {
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(NV_CheckPDF(row.path.c_str()), 1);
-    EXPECT_EQ(NV_GetPageCount(row.path.c_str()), -1);
+    EXPECT_EQ(NV_CheckPDF(row.path.c_str()), NV_CHECK_UNUSABLE);
+    EXPECT_EQ(NV_GetPageCount(row.path.c_str()), NV_BAD_ARGUMENT);
   }
-  EXPECT_EQ(NV_CheckPDF(nullptr), 1);
-  EXPECT_EQ(NV_GetPageCount(nullptr), -1);
+  EXPECT_EQ(NV_CheckPDF(nullptr), NV_CHECK_UNUSABLE);
+  EXPECT_EQ(NV_GetPageCount(nullptr), NV_BAD_ARGUMENT);
 }
 
 TEST(DocumentChecks, NonAsciiPathIsOpenedByItsUtf8Bytes) {
   TempFolder folder;
   const std::string path = folder.File("r\xC3\xA9sum\xC3\xA9 \xE6\x96\x87\xE4\xBB\xB6.pdf");
   WriteFile(path, nvtest::NumberedPdf(4));
-  EXPECT_EQ(NV_CheckPDF(path.c_str()), 0);
+  EXPECT_EQ(NV_CheckPDF(path.c_str()), NV_CHECK_USABLE);
   EXPECT_EQ(NV_GetPageCount(path.c_str()), 4);
 }
 
@@ -92,9 +92,9 @@ TEST(DocumentChecks, LongestPathIsMeasuredNotRefused) {
   TempFolder folder;
   std::string path = folder.path().string() + "/";
   while (path.size() < 32767) path += path.size() % 200 == 0 ? '/' : 'a';
-  EXPECT_EQ(NV_GetPageCount(path.c_str()), -2);
+  EXPECT_EQ(NV_GetPageCount(path.c_str()), NV_DOC_NOT_LOADABLE);
   path += 'a';
-  EXPECT_EQ(NV_GetPageCount(path.c_str()), -1);
+  EXPECT_EQ(NV_GetPageCount(path.c_str()), NV_BAD_ARGUMENT);
 }
 
 TEST(DocumentChecks, InternalFailureGivesTheTableCodeAndFreesTheLock) {
@@ -102,8 +102,8 @@ TEST(DocumentChecks, InternalFailureGivesTheTableCodeAndFreesTheLock) {
   const std::string path = folder.File("doc.pdf");
   WriteFile(path, nvtest::NumberedPdf(2));
   nv::hooks::Set(nv::hooks::Point::kSessionBegun, [] { throw std::bad_alloc(); });
-  EXPECT_EQ(NV_CheckPDF(path.c_str()), 1);
-  EXPECT_EQ(NV_GetPageCount(path.c_str()), -2);
+  EXPECT_EQ(NV_CheckPDF(path.c_str()), NV_CHECK_UNUSABLE);
+  EXPECT_EQ(NV_GetPageCount(path.c_str()), NV_DOC_NOT_LOADABLE);
   EXPECT_TRUE(EngineLockIsFree());
   nv::hooks::Set(nv::hooks::Point::kSessionBegun, {});
   EXPECT_EQ(NV_GetPageCount(path.c_str()), 2);
@@ -143,9 +143,9 @@ TEST(DocumentChecks, ArgumentFailuresDoNotWaitForALongSession) {
   nv::hooks::Set(nv::hooks::Point::kSessionBegun, {});
 
   EXPECT_FALSE(EngineLockIsFree());
-  EXPECT_EQ(NV_GetPageCount("a|b.pdf"), -1);
-  EXPECT_EQ(NV_CheckPDF(""), 1);
-  EXPECT_EQ(NV_TestConnection(), 12345);
+  EXPECT_EQ(NV_GetPageCount("a|b.pdf"), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_CheckPDF(""), NV_CHECK_UNUSABLE);
+  EXPECT_EQ(NV_TestConnection(), NV_CONNECTION_ANSWER);
   auto waiting = std::async(std::launch::async, [&] { return NV_GetPageCount(path.c_str()); });
   EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
 

@@ -49,7 +49,7 @@ int32_t ImageJobUnderFaults(const WatchedFolder& f) {
   if (result == 0) result = NV_FinishImagePDF(job);
   nvtest::faults::Disarm();
   if (result != 0 && job != 0) {
-    EXPECT_EQ(NV_AbortImagePDF(job), 0);
+    EXPECT_EQ(NV_AbortImagePDF(job), NV_OK);
   }
   return result;
 }

@@ -42,7 +42,7 @@ class ImageJobs : public ::testing::Test {
   }
   int32_t Begin(const std::string& name = "out.pdf") {
     int32_t id = -1;
-    EXPECT_EQ(NV_BeginImagePDF(folder_.File(name).c_str(), &id), 0);
+    EXPECT_EQ(NV_BeginImagePDF(folder_.File(name).c_str(), &id), NV_OK);
     return id;
   }
   std::string Jpeg() const { return folder_.File("a.jpg"); }
@@ -64,20 +64,20 @@ TEST_F(ImageJobs, AFailedBeginUsesNoId) {
   nvtest::WriteBytes(folder_.File("exists.pdf"), "x");
   const int32_t first = Begin("one.pdf");
   int32_t id = 99;
-  EXPECT_EQ(NV_BeginImagePDF(folder_.File("exists.pdf").c_str(), &id), -6);
+  EXPECT_EQ(NV_BeginImagePDF(folder_.File("exists.pdf").c_str(), &id), NV_JOB_OUTPUT_EXISTS);
   EXPECT_EQ(id, 0);
   id = 99;
-  EXPECT_EQ(NV_BeginImagePDF((folder_.path().string() + "/").c_str(), &id), -1);
+  EXPECT_EQ(NV_BeginImagePDF((folder_.path().string() + "/").c_str(), &id), NV_BAD_ARGUMENT);
   EXPECT_EQ(id, 0);
-  EXPECT_EQ(NV_BeginImagePDF("", &id), -1);
-  EXPECT_EQ(NV_BeginImagePDF("a|b.pdf", &id), -1);
-  EXPECT_EQ(NV_BeginImagePDF(folder_.File("out.pdf").c_str(), nullptr), -1);
-  EXPECT_EQ(NV_BeginImagePDF(folder_.File("missing/out.pdf").c_str(), &id), -4);
+  EXPECT_EQ(NV_BeginImagePDF("", &id), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_BeginImagePDF("a|b.pdf", &id), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_BeginImagePDF(folder_.File("out.pdf").c_str(), nullptr), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_BeginImagePDF(folder_.File("missing/out.pdf").c_str(), &id), NV_JOB_WRITE_FAILED);
   EXPECT_EQ(Temporaries().size(), 1u);
   EXPECT_EQ(Begin("two.pdf"), first + 1);
   EXPECT_EQ(Temporaries().size(), 2u);
-  EXPECT_EQ(NV_AbortImagePDF(first), 0);
-  EXPECT_EQ(NV_AbortImagePDF(first + 1), 0);
+  EXPECT_EQ(NV_AbortImagePDF(first), NV_OK);
+  EXPECT_EQ(NV_AbortImagePDF(first + 1), NV_OK);
   EXPECT_EQ(Temporaries(), std::set<std::string>{});
 }
 
@@ -100,10 +100,10 @@ TEST(ImageJobIds, FirstIdOfAProcessIsOne) {
 
 TEST_F(ImageJobs, FinishWithoutPagesClosesTheJob) {
   const int32_t id = Begin();
-  EXPECT_EQ(NV_FinishImagePDF(id), -1);
-  EXPECT_EQ(NV_FinishImagePDF(id), -2);
-  EXPECT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), -2);
-  EXPECT_EQ(NV_AbortImagePDF(id), 0);
+  EXPECT_EQ(NV_FinishImagePDF(id), NV_JOB_NO_PAGES);
+  EXPECT_EQ(NV_FinishImagePDF(id), NV_JOB_UNKNOWN);
+  EXPECT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), NV_JOB_UNKNOWN);
+  EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
   EXPECT_EQ(folder_.Entries(), std::set<std::string>{"a.jpg"});
 }
 
@@ -136,27 +136,27 @@ TEST_F(ImageJobs, AnyFailedAddClosesTheJob) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const int32_t id = Begin();
-    EXPECT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), 0);
+    EXPECT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), NV_OK);
     EXPECT_EQ(row.as_jpeg ? NV_AddJPGPage(id, row.path.c_str()) : NV_AddImageFile(id, row.path.c_str()),
               row.result);
-    EXPECT_EQ(NV_AddImageFile(id, Jpeg().c_str()), -2);
-    EXPECT_EQ(NV_FinishImagePDF(id), -2);
-    EXPECT_EQ(NV_AbortImagePDF(id), 0);
+    EXPECT_EQ(NV_AddImageFile(id, Jpeg().c_str()), NV_JOB_UNKNOWN);
+    EXPECT_EQ(NV_FinishImagePDF(id), NV_JOB_UNKNOWN);
+    EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
     EXPECT_EQ(Temporaries(), std::set<std::string>{});
   }
 }
 
 TEST_F(ImageJobs, UnknownIdsAndFinishedJobs) {
-  EXPECT_EQ(NV_AddImageFile(7, Jpeg().c_str()), -2);
-  EXPECT_EQ(NV_FinishImagePDF(7), -2);
-  EXPECT_EQ(NV_AbortImagePDF(7), 0);
-  EXPECT_EQ(NV_AbortImagePDF(0), 0);
+  EXPECT_EQ(NV_AddImageFile(7, Jpeg().c_str()), NV_JOB_UNKNOWN);
+  EXPECT_EQ(NV_FinishImagePDF(7), NV_JOB_UNKNOWN);
+  EXPECT_EQ(NV_AbortImagePDF(7), NV_OK);
+  EXPECT_EQ(NV_AbortImagePDF(0), NV_OK);
   const int32_t id = Begin();
-  ASSERT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), 0);
-  ASSERT_EQ(NV_FinishImagePDF(id), 0);
+  ASSERT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), NV_OK);
+  ASSERT_EQ(NV_FinishImagePDF(id), NV_OK);
   const std::string published = nvtest::ReadFile(folder_.File("out.pdf"));
-  EXPECT_EQ(NV_FinishImagePDF(id), -2);
-  EXPECT_EQ(NV_AbortImagePDF(id), 0);
+  EXPECT_EQ(NV_FinishImagePDF(id), NV_JOB_UNKNOWN);
+  EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
   EXPECT_EQ(nvtest::ReadFile(folder_.File("out.pdf")), published);
   EXPECT_EQ(NV_GetPageCount(folder_.File("out.pdf").c_str()), 1);
   EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"a.jpg", "out.pdf"}));
@@ -164,18 +164,18 @@ TEST_F(ImageJobs, UnknownIdsAndFinishedJobs) {
 
 TEST_F(ImageJobs, AFileAppearingAtTheOutputSurvives) {
   const int32_t id = Begin();
-  ASSERT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), 0);
+  ASSERT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), NV_OK);
   nvtest::WriteBytes(folder_.File("out.pdf"), "someone else's");
-  EXPECT_EQ(NV_FinishImagePDF(id), -6);
+  EXPECT_EQ(NV_FinishImagePDF(id), NV_JOB_OUTPUT_EXISTS);
   EXPECT_EQ(nvtest::ReadFile(folder_.File("out.pdf")), "someone else's");
   EXPECT_EQ(Temporaries().size(), 1u);
-  EXPECT_EQ(NV_AbortImagePDF(id), 0);
+  EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
   EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"a.jpg", "out.pdf"}));
 }
 
 TEST_F(ImageJobs, AByteChangedBeforeTheCheckFailsVerification) {
   const int32_t id = Begin();
-  ASSERT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), 0);
+  ASSERT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), NV_OK);
   nv::hooks::Set(nv::hooks::Point::kBeforeVerify, [&] {
     const std::string temp = folder_.File(*Temporaries().begin());
     std::string bytes = nvtest::ReadFile(temp);
@@ -184,9 +184,9 @@ TEST_F(ImageJobs, AByteChangedBeforeTheCheckFailsVerification) {
     std::fstream file(temp, std::ios::in | std::ios::out | std::ios::binary);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   });
-  EXPECT_EQ(NV_FinishImagePDF(id), -5);
+  EXPECT_EQ(NV_FinishImagePDF(id), NV_JOB_VERIFY_FAILED);
   EXPECT_FALSE(std::filesystem::exists(folder_.File("out.pdf")));
-  EXPECT_EQ(NV_AbortImagePDF(id), 0);
+  EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
   EXPECT_EQ(folder_.Entries(), std::set<std::string>{"a.jpg"});
 }
 
@@ -194,25 +194,25 @@ TEST_F(ImageJobs, PageLimit) {
   nv::SetJobPageLimitForTest(3);
   const int32_t id = Begin();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), 0);
-  EXPECT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), -7);
-  EXPECT_EQ(NV_AbortImagePDF(id), 0);
+  EXPECT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), NV_JOB_LIMIT_REACHED);
+  EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
 
   // A multi-page TIFF that does not fit is refused before any page is written.
   const auto page = nvtest::PatternPicture(8, 8, false);
   nvtest::WriteBytes(folder_.File("two.tif"), nvtest::TiffFile({page, page}, false, folder_.File("scratch.tif")));
   const int32_t second = Begin();
-  ASSERT_EQ(NV_AddJPGPage(second, Jpeg().c_str()), 0);
-  ASSERT_EQ(NV_AddJPGPage(second, Jpeg().c_str()), 0);
+  ASSERT_EQ(NV_AddJPGPage(second, Jpeg().c_str()), NV_OK);
+  ASSERT_EQ(NV_AddJPGPage(second, Jpeg().c_str()), NV_OK);
   const uint64_t written = [&] {
     const auto lock = nv::JobRegistry::Instance().Lock();
     return nv::JobRegistry::Instance().Find(second)->bytes_written;
   }();
-  EXPECT_EQ(NV_AddImageFile(second, folder_.File("two.tif").c_str()), -7);
+  EXPECT_EQ(NV_AddImageFile(second, folder_.File("two.tif").c_str()), NV_JOB_LIMIT_REACHED);
   {
     const auto lock = nv::JobRegistry::Instance().Lock();
     EXPECT_EQ(nv::JobRegistry::Instance().Find(second)->bytes_written, written);
   }
-  EXPECT_EQ(NV_AbortImagePDF(second), 0);
+  EXPECT_EQ(NV_AbortImagePDF(second), NV_OK);
 }
 
 // What a long run of adds may add to the process once it is under way:
@@ -325,8 +325,8 @@ TEST_F(ImageJobs, OversizedFramesReachTheLimit) {
     SCOPED_TRACE(row.name);
     nvtest::WriteBytes(folder_.File("big.img"), row.header);
     const int32_t id = Begin();
-    EXPECT_EQ(NV_AddImageFile(id, folder_.File("big.img").c_str()), -7);
-    EXPECT_EQ(NV_AbortImagePDF(id), 0);
+    EXPECT_EQ(NV_AddImageFile(id, folder_.File("big.img").c_str()), NV_JOB_LIMIT_REACHED);
+    EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
   }
 }
 
@@ -362,15 +362,15 @@ TEST_F(ImageJobs, AddingNeverWaitsForTheEngineLock) {
     changed.wait(lock, [&] { return holding; });
   }
   const int32_t id = Begin();
-  EXPECT_EQ(NV_AddImageFile(id, folder_.File("b.png").c_str()), 0);
-  EXPECT_EQ(NV_AddImageFile(id, Jpeg().c_str()), 0);
+  EXPECT_EQ(NV_AddImageFile(id, folder_.File("b.png").c_str()), NV_OK);
+  EXPECT_EQ(NV_AddImageFile(id, Jpeg().c_str()), NV_OK);
   {
     const std::lock_guard lock(gate);
     done = true;
   }
   changed.notify_all();
   long_session.join();
-  EXPECT_EQ(NV_FinishImagePDF(id), 0);
+  EXPECT_EQ(NV_FinishImagePDF(id), NV_OK);
 }
 
 TEST_F(ImageJobs, ManyThreadsRunSeparateJobs) {

@@ -114,14 +114,14 @@ TEST(YCbCrTiff, ALoopInTheDirectoryChainFailsAfterThePagesBeforeIt) {
                                             nvtest::UniformYCbCrPage(4, 2, 2, 60, 128, 128)},
                                            true));
   int32_t id = 0;
-  ASSERT_EQ(NV_BeginImagePDF(folder.File("out.pdf").c_str(), &id), 0);
-  EXPECT_EQ(NV_AddImageFile(id, folder.File("loop.tif").c_str()), -3);
+  ASSERT_EQ(NV_BeginImagePDF(folder.File("out.pdf").c_str(), &id), NV_OK);
+  EXPECT_EQ(NV_AddImageFile(id, folder.File("loop.tif").c_str()), NV_JOB_IMAGE_REFUSED);
   {
     const auto lock = nv::JobRegistry::Instance().Lock();
     EXPECT_EQ(nv::JobRegistry::Instance().Find(id)->pages.size(), 2u);
   }
-  EXPECT_EQ(NV_FinishImagePDF(id), -2);
-  EXPECT_EQ(NV_AbortImagePDF(id), 0);
+  EXPECT_EQ(NV_FinishImagePDF(id), NV_JOB_UNKNOWN);
+  EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
 }
 
 TEST(PackBits, DecodesToExactlyTheExpectedSize) {

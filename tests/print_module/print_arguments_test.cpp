@@ -18,9 +18,9 @@ bool PrintModuleIsMapped() {
 
 TEST(PrintArguments, BadArgumentsLoadNoPrintModule) {
   ASSERT_FALSE(PrintModuleIsMapped());
-  EXPECT_EQ(NV_PrintPDF(nullptr, 12345), -1);
-  EXPECT_EQ(NV_PrintPDF("a|b.pdf", 12345), -1);
-  EXPECT_EQ(NV_PrintPDF("some.pdf", 0), -1);
+  EXPECT_EQ(NV_PrintPDF(nullptr, 12345), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_PrintPDF("a|b.pdf", 12345), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_PrintPDF("some.pdf", 0), NV_BAD_ARGUMENT);
   EXPECT_FALSE(PrintModuleIsMapped());
 }
 

@@ -60,7 +60,7 @@ TEST_F(PrintDialogTest, CancellingGivesOneAndNoJob) {
   REQUIRE_SPOOLER();
   const std::string pdf = Write(nvprinttest::BarredPdf(3));
   DialogAnswerer answerer({.print = false});
-  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), 1);
+  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), NV_PRINT_CANCELLED);
   EXPECT_TRUE(answerer.Seen());
   EXPECT_EQ(answerer.DialogParent(), &window_);
   EXPECT_EQ(nvprinttest::JobsTitled(name_), 0);
@@ -69,12 +69,12 @@ TEST_F(PrintDialogTest, CancellingGivesOneAndNoJob) {
 TEST_F(PrintDialogTest, BadOwnersAndMissingFilesShowNoDialog) {
   const std::string pdf = Write(nvprinttest::BarredPdf(1));
   DialogAnswerer answerer({.print = false});
-  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), 0), -1);
-  EXPECT_EQ(NV_PrintPDF(nullptr, Owner()), -1);
-  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), 0x7FFFFFF0), -1) << "an id no window has";
-  EXPECT_EQ(NV_PrintPDF(folder_.File("missing.pdf").c_str(), Owner()), -2);
-  EXPECT_EQ(NV_PrintPDF(folder_.path().string().c_str(), Owner()), -2) << "a folder";
-  EXPECT_EQ(NV_PrintPDF((folder_.path().string() + "/").c_str(), Owner()), -1);
+  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), 0), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_PrintPDF(nullptr, Owner()), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), 0x7FFFFFF0), NV_BAD_ARGUMENT) << "an id no window has";
+  EXPECT_EQ(NV_PrintPDF(folder_.File("missing.pdf").c_str(), Owner()), NV_PRINT_NOT_LOADABLE);
+  EXPECT_EQ(NV_PrintPDF(folder_.path().string().c_str(), Owner()), NV_PRINT_NOT_LOADABLE) << "a folder";
+  EXPECT_EQ(NV_PrintPDF((folder_.path().string() + "/").c_str(), Owner()), NV_BAD_ARGUMENT);
   // Only the thread that owns the GUI may own a dialog.
   auto elsewhere = std::async(std::launch::async, [&] { return NV_PrintPDF(pdf.c_str(), Owner()); });
   EXPECT_EQ(elsewhere.get(), -1);
@@ -86,7 +86,7 @@ TEST_F(PrintDialogTest, AllPagesPrintInOrder) {
   REQUIRE_SPOOLER();
   const std::string pdf = Write(nvprinttest::BarredPdf(3));
   DialogAnswerer answerer({});
-  ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), 0);
+  ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), NV_PRINT_DONE);
   const auto printed = nvprinttest::PrintedPdf(name_);
   ASSERT_TRUE(printed) << "cups-pdf wrote nothing for " << name_;
   EXPECT_EQ(nvprinttest::PageNumbers(nvprinttest::ReadPrintedPages(*printed)),
@@ -98,7 +98,7 @@ TEST_F(PrintDialogTest, RangesPrintAsChosen) {
   const std::string pdf = Write(nvprinttest::BarredPdf(4));
   // Order and repetition of ranges are PrintPages' own concern.
   DialogAnswerer answerer({.first_page = 2, .last_page = 3});
-  ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), 0);
+  ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), NV_PRINT_DONE);
   const auto printed = nvprinttest::PrintedPdf(name_);
   ASSERT_TRUE(printed);
   EXPECT_EQ(nvprinttest::PageNumbers(nvprinttest::ReadPrintedPages(*printed)),
@@ -185,7 +185,7 @@ TEST_P(PlacementTest, FittedToTheSheetsWholeWidthAndCentred) {
   const PlacedPage shape = GetParam();
   const std::string pdf = Write(nvprinttest::BarredPdf(1, shape.width, shape.height));
   DialogAnswerer answerer({});
-  ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), 0);
+  ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), NV_PRINT_DONE);
   const auto printed = nvprinttest::PrintedPdf(name_);
   ASSERT_TRUE(printed);
   const auto pages = nvprinttest::ReadPrintedPages(*printed);
@@ -210,7 +210,7 @@ TEST_F(PrintDialogTest, AFailingPageLeavesNoJob) {
   REQUIRE_SPOOLER();
   const std::string pdf = Write(nvprinttest::BarredPdf(3, 612, 792, 2));
   DialogAnswerer answerer({});
-  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), -5);
+  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), NV_PRINT_PAGE_NOT_PRINTABLE);
   EXPECT_TRUE(answerer.Seen());
   EXPECT_EQ(nvprinttest::JobsTitled(name_), 0);
   EXPECT_FALSE(std::filesystem::exists(nvprinttest::OutputFolder() + "/" + name_ + ".pdf"));
@@ -230,7 +230,7 @@ TEST_F(PrintDialogTest, ReplacingOrDeletingTheFileDuringTheDialogChangesNothing)
         std::remove(pdf.c_str());
       }
     }});
-    ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), 0);
+    ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), NV_PRINT_DONE);
     const auto printed = nvprinttest::PrintedPdf(name_);
     ASSERT_TRUE(printed);
     EXPECT_EQ(nvprinttest::PageNumbers(nvprinttest::ReadPrintedPages(*printed)),
@@ -257,9 +257,9 @@ TEST(PrintForeignOwner, AnXWindowOwnsTheDialog) {
   nvtest::TempFolder folder;
   const std::string pdf = folder.File("foreign.pdf");
   nvtest::WriteFile(pdf, nvprinttest::BarredPdf(1));
-  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), 0x7FFFFFF0), -1) << "an id the X server does not know";
+  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), 0x7FFFFFF0), NV_BAD_ARGUMENT) << "an id the X server does not know";
   nvprinttest::AnswerOnceTheApplicationStarts({.print = false});
-  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), static_cast<intptr_t>(window)), 1);
+  EXPECT_EQ(NV_PrintPDF(pdf.c_str(), static_cast<intptr_t>(window)), NV_PRINT_CANCELLED);
   EXPECT_TRUE(nvprinttest::StartupAnswererSawDialog());
   xcb_destroy_window(connection, window);
   xcb_disconnect(connection);

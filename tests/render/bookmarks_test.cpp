@@ -186,17 +186,17 @@ TEST_F(BookmarksTest, SizeRuleKeepsRoomForTheFinalNul) {
 TEST_F(BookmarksTest, BadArguments) {
   const std::string path = Write({Item("Chapter 1", 2)});
   char buffer[64] = "keep";
-  EXPECT_EQ(NV_GetPDFBookmarks(path.c_str(), buffer, 0, 0), -1);
-  EXPECT_EQ(NV_GetPDFBookmarks(path.c_str(), nullptr, 64, 0), -1);
+  EXPECT_EQ(NV_GetPDFBookmarks(path.c_str(), buffer, 0, 0), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_GetPDFBookmarks(path.c_str(), nullptr, 64, 0), NV_BAD_ARGUMENT);
   EXPECT_STREQ(buffer, "keep");
   for (const int32_t encoding : {-1, 2, 65001}) {
     SCOPED_TRACE(encoding);
-    EXPECT_EQ(NV_GetPDFBookmarks(path.c_str(), buffer, 64, encoding), -1);
+    EXPECT_EQ(NV_GetPDFBookmarks(path.c_str(), buffer, 64, encoding), NV_BAD_ARGUMENT);
     EXPECT_STREQ(buffer, "");
   }
-  EXPECT_EQ(NV_GetPDFBookmarks(nullptr, buffer, 64, 0), -1);
-  EXPECT_EQ(NV_GetPDFBookmarks("", buffer, 64, 0), -1);
-  EXPECT_EQ(NV_GetPDFBookmarks(folder_.File("missing.pdf").c_str(), buffer, 64, 1), -2);
+  EXPECT_EQ(NV_GetPDFBookmarks(nullptr, buffer, 64, 0), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_GetPDFBookmarks("", buffer, 64, 0), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_GetPDFBookmarks(folder_.File("missing.pdf").c_str(), buffer, 64, 1), NV_BOOKMARKS_NOT_LOADABLE);
 }
 
 TEST(BookmarkRecordFormat, PrefixFields) {

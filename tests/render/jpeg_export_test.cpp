@@ -108,7 +108,7 @@ TEST_F(JpegExport, PixelsShowThePage) {
       {.width = 100, .height = 100, .rects = {{.rect = {0, 50, 100, 50}, .color = {1, 0, 0}}}});
   builder.WriteTo(pdf);
   const std::string jpg = folder_.File("red.jpg");
-  ASSERT_EQ(NV_ExtractTest(Command(pdf, 1, jpg, 64, 95).c_str()), 0);
+  ASSERT_EQ(NV_ExtractTest(Command(pdf, 1, jpg, 64, 95).c_str()), NV_OK);
   const auto image = nvtest::DecodeJpeg(ReadFile(jpg));
   ASSERT_TRUE(image.has_value());
   const uint32_t top = image->Rgb(32, 8);
@@ -150,18 +150,18 @@ TEST_F(JpegExport, BadArgumentsCreateNothing) {
   }
   const int32_t one = 1;
   const int32_t width = 100;
-  EXPECT_EQ(NV_ExtractJPG(nullptr, &one, jpg.c_str(), &width, &width), -1);
-  EXPECT_EQ(NV_ExtractJPG(pdf_.c_str(), nullptr, jpg.c_str(), &width, &width), -1);
-  EXPECT_EQ(NV_ExtractJPG(pdf_.c_str(), &one, nullptr, &width, &width), -1);
-  EXPECT_EQ(NV_ExtractJPG(pdf_.c_str(), &one, jpg.c_str(), nullptr, &width), -1);
-  EXPECT_EQ(NV_ExtractJPG(pdf_.c_str(), &one, jpg.c_str(), &width, nullptr), -1);
-  EXPECT_EQ(NV_ExtractTest(nullptr), -1);
-  EXPECT_EQ(NV_ExtractTest(""), -1);
-  EXPECT_EQ(NV_ExtractTest(std::string(65569, '1').c_str()), -1);
-  EXPECT_EQ(NV_ExtractTest((pdf_ + "|1|" + jpg + "|100|88|x").c_str()), -1);
-  EXPECT_EQ(NV_ExtractTest((pdf_ + "|1|" + jpg + "|100").c_str()), -1);
-  EXPECT_EQ(NV_ExtractTest((pdf_ + "|1|" + jpg + "|1.0|88").c_str()), -1);
-  EXPECT_EQ(NV_ExtractTest((pdf_ + "|1|" + jpg + "|20001|88").c_str()), -1);
+  EXPECT_EQ(NV_ExtractJPG(nullptr, &one, jpg.c_str(), &width, &width), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_ExtractJPG(pdf_.c_str(), nullptr, jpg.c_str(), &width, &width), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_ExtractJPG(pdf_.c_str(), &one, nullptr, &width, &width), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_ExtractJPG(pdf_.c_str(), &one, jpg.c_str(), nullptr, &width), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_ExtractJPG(pdf_.c_str(), &one, jpg.c_str(), &width, nullptr), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_ExtractTest(nullptr), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_ExtractTest(""), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_ExtractTest(std::string(65569, '1').c_str()), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_ExtractTest((pdf_ + "|1|" + jpg + "|100|88|x").c_str()), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_ExtractTest((pdf_ + "|1|" + jpg + "|100").c_str()), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_ExtractTest((pdf_ + "|1|" + jpg + "|1.0|88").c_str()), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_ExtractTest((pdf_ + "|1|" + jpg + "|20001|88").c_str()), NV_BAD_ARGUMENT);
   EXPECT_EQ(folder_.Entries(), std::set<std::string>{"in.pdf"});
 }
 
@@ -172,8 +172,8 @@ TEST(JpegExportCommand, LongestCommandReachesTheRenderer) {
   const std::string longest = std::string(32767, 'a') + "|" + ten_digits + "|" +
                               std::string(32767, 'b') + "|" + ten_digits + "|" + ten_digits;
   ASSERT_EQ(longest.size(), 65568u);
-  EXPECT_EQ(NV_ExtractTest(longest.c_str()), -2);
-  EXPECT_EQ(NV_ExtractTest((longest + "0").c_str()), -1);
+  EXPECT_EQ(NV_ExtractTest(longest.c_str()), NV_JPEG_NOT_LOADABLE);
+  EXPECT_EQ(NV_ExtractTest((longest + "0").c_str()), NV_BAD_ARGUMENT);
 }
 
 TEST_F(JpegExport, TargetThatIsTheSourceUnderAnotherNameIsRefused) {
@@ -205,7 +205,7 @@ TEST_F(JpegExport, TargetThatIsTheSourceUnderAnotherNameIsRefused) {
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(Extract(pdf_, 1, row.jpg, 100, 88), -1);
-    EXPECT_EQ(NV_ExtractTest(Command("in.pdf", 1, row.jpg, 100, 88).c_str()), -1);
+    EXPECT_EQ(NV_ExtractTest(Command("in.pdf", 1, row.jpg, 100, 88).c_str()), NV_BAD_ARGUMENT);
     EXPECT_EQ(ReadFile(pdf_), original);
     EXPECT_FALSE(HoldsTemporaryFiles(folder_));
   }
@@ -273,7 +273,7 @@ TEST_F(JpegExport, FailureWhileRenderingGivesMinusFive) {
   const std::string jpg = folder_.File("out.jpg");
   const HookScope hook(nv::hooks::Point::kSessionBegun,
                        [] { throw std::runtime_error("engine"); });
-  EXPECT_EQ(NV_ExtractTest(Command(pdf_, 1, jpg, 20, 88).c_str()), -5);
+  EXPECT_EQ(NV_ExtractTest(Command(pdf_, 1, jpg, 20, 88).c_str()), NV_JPEG_NOT_RENDERED);
   EXPECT_TRUE(EngineLockIsFree());
   EXPECT_EQ(folder_.Entries(), std::set<std::string>{"in.pdf"});
 }

@@ -131,20 +131,20 @@ TEST_F(Metadata, OnlyTheEightNamesAreAccepted) {
     EXPECT_EQ(answer.text, "");  // the first byte was cleared
   }
   std::string buffer = "unchanged";
-  EXPECT_EQ(NV_GetPDFMetadata(path.c_str(), nullptr, buffer.data(), 10), -1);
+  EXPECT_EQ(NV_GetPDFMetadata(path.c_str(), nullptr, buffer.data(), 10), NV_BAD_ARGUMENT);
   EXPECT_EQ(std::strlen(buffer.c_str()), 0u);
 }
 
 TEST_F(Metadata, BadBufferAndPath) {
   const std::string path = Write(InfoPdf({{"Title", PdfString::Literal("T")}}));
   char buffer[8] = "keep";
-  EXPECT_EQ(NV_GetPDFMetadata(path.c_str(), "Title", buffer, 0), -1);
-  EXPECT_EQ(NV_GetPDFMetadata(path.c_str(), "Title", buffer, -5), -1);
+  EXPECT_EQ(NV_GetPDFMetadata(path.c_str(), "Title", buffer, 0), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_GetPDFMetadata(path.c_str(), "Title", buffer, -5), NV_BAD_ARGUMENT);
   EXPECT_STREQ(buffer, "keep");  // nothing written, not even the first NUL
-  EXPECT_EQ(NV_GetPDFMetadata(path.c_str(), "Title", nullptr, 8), -1);
-  EXPECT_EQ(NV_GetPDFMetadata(nullptr, "Title", buffer, 8), -1);
-  EXPECT_EQ(NV_GetPDFMetadata("a|b.pdf", "Title", buffer, 8), -1);
-  EXPECT_EQ(NV_GetPDFMetadata(folder_.File("missing.pdf").c_str(), "Title", buffer, 8), -2);
+  EXPECT_EQ(NV_GetPDFMetadata(path.c_str(), "Title", nullptr, 8), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_GetPDFMetadata(nullptr, "Title", buffer, 8), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_GetPDFMetadata("a|b.pdf", "Title", buffer, 8), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_GetPDFMetadata(folder_.File("missing.pdf").c_str(), "Title", buffer, 8), NV_META_NOT_LOADABLE);
   EXPECT_STREQ(buffer, "");
 }
 

@@ -114,14 +114,14 @@ TEST(PageTextOfDamagedPages, ContentsNamingAMissingObjectStillGiveTheirText) {
 
 TEST_F(PageTextTest, BadBufferAndPath) {
   char buffer[16] = "keep";
-  EXPECT_EQ(NV_GetPDFPageText(path_.c_str(), 1, buffer, 0), -1);
-  EXPECT_EQ(NV_GetPDFPageText(path_.c_str(), 1, buffer, -1), -1);
+  EXPECT_EQ(NV_GetPDFPageText(path_.c_str(), 1, buffer, 0), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_GetPDFPageText(path_.c_str(), 1, buffer, -1), NV_BAD_ARGUMENT);
   EXPECT_STREQ(buffer, "keep");
-  EXPECT_EQ(NV_GetPDFPageText(path_.c_str(), 1, nullptr, 16), -1);
-  EXPECT_EQ(NV_GetPDFPageText(nullptr, 1, buffer, 16), -1);
+  EXPECT_EQ(NV_GetPDFPageText(path_.c_str(), 1, nullptr, 16), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_GetPDFPageText(nullptr, 1, buffer, 16), NV_BAD_ARGUMENT);
   EXPECT_STREQ(buffer, "");
-  EXPECT_EQ(NV_GetPDFPageText("bad\xFF.pdf", 1, buffer, 16), -1);
-  EXPECT_EQ(NV_GetPDFPageText(folder_.File("missing.pdf").c_str(), 1, buffer, 16), -2);
+  EXPECT_EQ(NV_GetPDFPageText("bad\xFF.pdf", 1, buffer, 16), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_GetPDFPageText(folder_.File("missing.pdf").c_str(), 1, buffer, 16), NV_TEXT_NOT_LOADABLE);
 }
 
 }  // namespace

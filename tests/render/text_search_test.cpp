@@ -95,12 +95,12 @@ TEST_F(TextSearch, PageSearchCodes) {
   EXPECT_EQ(NV_SearchPDFPage(path.c_str(), 1, "word"), 1);
   EXPECT_EQ(NV_SearchPDFPage(path.c_str(), 2, "word"), -5);  // no text layer
   EXPECT_EQ(NV_SearchPDFPage(path.c_str(), 3, "word"), -4);  // page does not load
-  EXPECT_EQ(NV_SearchPDFPage(path.c_str(), 4, "word"), -3);
-  EXPECT_EQ(NV_SearchPDFPage(path.c_str(), 0, "word"), -1);
-  EXPECT_EQ(NV_SearchPDFPage(path.c_str(), -7, "word"), -1);
-  EXPECT_EQ(NV_SearchPDFPage(nullptr, 1, "word"), -1);
-  EXPECT_EQ(NV_SearchPDFPage(path.c_str(), 1, nullptr), -1);
-  EXPECT_EQ(NV_SearchPDFPage(folder_.File("missing.pdf").c_str(), 1, "word"), -2);
+  EXPECT_EQ(NV_SearchPDFPage(path.c_str(), 4, "word"), NV_TEXT_PAGE_OUT_OF_RANGE);
+  EXPECT_EQ(NV_SearchPDFPage(path.c_str(), 0, "word"), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_SearchPDFPage(path.c_str(), -7, "word"), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_SearchPDFPage(nullptr, 1, "word"), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_SearchPDFPage(path.c_str(), 1, nullptr), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_SearchPDFPage(folder_.File("missing.pdf").c_str(), 1, "word"), NV_TEXT_NOT_LOADABLE);
 }
 
 TEST_F(TextSearch, FindWalksForwardWithoutWrapping) {
@@ -133,7 +133,7 @@ TEST_F(TextSearch, FindSkipsPagesWithoutText) {
   int32_t matches = 0;
   EXPECT_EQ(NV_FindPDFText(path.c_str(), 1, "needle", &matches), 4);
   EXPECT_EQ(matches, 3);
-  EXPECT_EQ(NV_FindPDFText(path.c_str(), 2, "first", &matches), 0);
+  EXPECT_EQ(NV_FindPDFText(path.c_str(), 2, "first", &matches), NV_FIND_NO_PAGE);
   EXPECT_EQ(matches, 0);
 }
 
@@ -141,7 +141,7 @@ TEST_F(TextSearch, FindStopsAtAPageThatDoesNotLoad) {
   const std::string path =
       WritePages({TextPage({"a"}), {.loadable = false}, TextPage({"needle"})});
   int32_t matches = 5;
-  EXPECT_EQ(NV_FindPDFText(path.c_str(), 1, "needle", &matches), -4);
+  EXPECT_EQ(NV_FindPDFText(path.c_str(), 1, "needle", &matches), NV_TEXT_PAGE_NOT_LOADED);
   EXPECT_EQ(matches, 0);
   EXPECT_EQ(NV_FindPDFText(path.c_str(), 3, "needle", &matches), 3);
   EXPECT_EQ(matches, 1);
@@ -149,12 +149,12 @@ TEST_F(TextSearch, FindStopsAtAPageThatDoesNotLoad) {
 
 TEST_F(TextSearch, FindFailuresLeaveMatchCountZero) {
   const std::string path = WritePages({TextPage({"word"})});
-  EXPECT_EQ(NV_FindPDFText(path.c_str(), 1, "word", nullptr), -1);
+  EXPECT_EQ(NV_FindPDFText(path.c_str(), 1, "word", nullptr), NV_BAD_ARGUMENT);
   int32_t matches = 12;
-  EXPECT_EQ(NV_FindPDFText(folder_.File("missing.pdf").c_str(), 1, "word", &matches), -2);
+  EXPECT_EQ(NV_FindPDFText(folder_.File("missing.pdf").c_str(), 1, "word", &matches), NV_TEXT_NOT_LOADABLE);
   EXPECT_EQ(matches, 0);
   matches = 12;
-  EXPECT_EQ(NV_FindPDFText(nullptr, 1, "word", &matches), -1);
+  EXPECT_EQ(NV_FindPDFText(nullptr, 1, "word", &matches), NV_BAD_ARGUMENT);
   EXPECT_EQ(matches, 0);
 }
 
