@@ -3,9 +3,11 @@
 # against it twice, through pkg-config and through find_package(Nolvane), then
 # runs both on a generated document, which must load the installed PDFium.
 # (The RUNPATH entries themselves are checked by check_runpaths.cmake.)
-# Usage: installed_package_test.sh BUILD_DIR README MAKE_PDF
+# The example is compiled with the build's own C flags, so that a sanitizer
+# build's runtime comes first in the example too.
+# Usage: installed_package_test.sh BUILD_DIR README MAKE_PDF [C_FLAGS]
 set -euo pipefail
-build="$1" readme="$2" make_pdf="$3"
+build="$1" readme="$2" make_pdf="$3" c_flags="${4:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
@@ -18,7 +20,7 @@ grep -q NV_SavePDFPages "$work/example/example.c"
 
 cd "$work/example"
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
-cc example.c $(pkg-config --cflags --libs nolvane) -Wl,-rpath,"$(pkg-config --variable=libdir nolvane)" \
+cc $c_flags example.c $(pkg-config --cflags --libs nolvane) -Wl,-rpath,"$(pkg-config --variable=libdir nolvane)" \
   -o example-pkg-config
 
 cat > CMakeLists.txt <<'CMAKE'
@@ -28,7 +30,7 @@ find_package(Nolvane 1 REQUIRED)
 add_executable(example-cmake example.c)
 target_link_libraries(example-cmake PRIVATE Nolvane::nolvane)
 CMAKE
-cmake -S . -B cmake-build -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake -S . -B cmake-build -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_FLAGS="$c_flags" >/dev/null
 cmake --build cmake-build >/dev/null
 
 for program in ./example-pkg-config ./cmake-build/example-cmake; do
