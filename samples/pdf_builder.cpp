@@ -316,7 +316,7 @@ class DocumentWriter {
         image.rgb_pixels);
   }
 
-  std::string ContentsEntry(const PageSpec& page) {
+  std::string ContentsEntry(const SamplePage& page) {
     const std::string stream = Ref(ContentObject(page));
     if (!page.contents_name_a_missing_object) return stream;
     return "[" + stream + " " + Ref(kMissingObject) + "]";

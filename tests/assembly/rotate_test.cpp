@@ -112,7 +112,7 @@ TEST_F(RotatePages, AllPagesTwiceBy180RestoresTheRotations) {
 TEST_F(RotatePages, APageListedSeveralTimesIsTurnedOnce) {
   struct Case {
     const char* name;
-    std::vector<nvtest::PageSpec> pages;
+    std::vector<nvtest::SamplePage> pages;
     std::optional<int32_t> page;  // none: every page
     int32_t angle;
     std::vector<int> rotations;  // of every page as readers list them
@@ -133,7 +133,7 @@ TEST_F(RotatePages, APageListedSeveralTimesIsTurnedOnce) {
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     nvtest::PdfBuilder builder;
-    for (const nvtest::PageSpec& page : row.pages) builder.AddPage(page);
+    for (const nvtest::SamplePage& page : row.pages) builder.AddPage(page);
     const std::string source = "listed" + std::to_string(++n) + ".pdf";
     const std::string out = "turned" + std::to_string(n) + ".pdf";
     WriteFile(folder_.File(source), builder.Bytes());
