@@ -101,7 +101,7 @@ TEST_F(PageTextTest, PageCodes) {
 TEST(PageTextOfDamagedPages, ContentsNamingAMissingObjectStillGiveTheirText) {
   nvtest::TempFolder folder;
   PdfBuilder builder;
-  PageSpec page = Lines({"Still readable"});
+  SamplePage page = Lines({"Still readable"});
   page.contents_name_a_missing_object = true;
   builder.AddPage(page);
   const std::string path = folder.File("damaged.pdf");

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/engine_session.h"
-#include "frame/pdfium_font_api.h"
+#include "pdfium_api.h"
 #include "frame/system_fonts/font_matching.h"
 #include "frame/system_fonts/font_tables.h"
 #include "frame/system_fonts/installed_fonts.h"
