@@ -7,8 +7,8 @@
 
 #include "harness.h"
 #include "nolvane.h"
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 
 namespace bench {
 namespace {

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "frame/pdfium_api.h"
+#include "pdfium_api.h"
 #include "harness.h"
 #include "nolvane.h"
-#include "support/font_pdfs.h"
-#include "support/pdf_builder.h"
-#include "support/temp_folder.h"
+#include "samples/font_pdfs.h"
+#include "samples/pdf_builder.h"
+#include "samples/temp_folder.h"
 
 namespace bench {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/shell_command.h"
+#include "samples/shell_command.h"
 
 namespace bench {
 

@@ -15,7 +15,7 @@
 
 #include "harness.h"
 #include "nolvane.h"
-#include "support/image_files.h"
+#include "samples/image_files.h"
 
 namespace bench {
 namespace {
@@ -84,7 +84,7 @@ double InProcessJob(const Context& context, const fs::path& out, const std::vect
         int32_t job = 0;
         NV_BeginImagePDF(out.c_str(), &job);
         for (const auto& image : images) NV_AddImageFile(job, image.c_str());
-        if (NV_FinishImagePDF(job) != 0) NV_AbortImagePDF(job);
+        if (NV_FinishImagePDF(job) != NV_OK) NV_AbortImagePDF(job);
       },
       Removing(out));
 }

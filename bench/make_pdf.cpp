@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 
 namespace {
 

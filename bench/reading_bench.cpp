@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/pdfium_api.h"
+#include "pdfium_api.h"
 #include "harness.h"
 #include "nolvane.h"
 #include "real_document.h"

@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "frame/pdfium_api.h"
+#include "pdfium_api.h"
 #include "harness.h"
 #include "nolvane.h"
-#include "support/pdf_builder.h"
+#include "samples/pdf_builder.h"
 
 namespace bench {
 namespace {
@@ -27,14 +27,14 @@ constexpr int kThreads = 8;
 std::string TextHeavyPdf() {
   nvtest::PdfBuilder builder;
   for (int page = 1; page <= 10; ++page) {
-    nvtest::PageSpec spec{.width = 595, .height = 842};
+    nvtest::SamplePage page_content{.width = 595, .height = 842};
     for (int line = 0; line < 60; ++line) {
-      spec.text.push_back({.x = 50, .y = 800.0 - 12.5 * line, .font_size = 10,
+      page_content.text.push_back({.x = 50, .y = 800.0 - 12.5 * line, .font_size = 10,
                            .text = "Page " + std::to_string(page) + ", line " +
                                    std::to_string(line) +
                                    ": the quick brown fox jumps over the lazy dog, 0123456789."});
     }
-    builder.AddPage(std::move(spec));
+    builder.AddPage(std::move(page_content));
   }
   return builder.Bytes();
 }
@@ -103,7 +103,7 @@ double RawFloorMs(const Context& context, const std::string& pdf) {
   return ms;
 }
 
-// The floor plus what every call must do by design: start PDFium (which on
+// The floor plus what every call must do in any case: start PDFium (which on
 // Linux scans the font folders again) and load the document. What remains
 // between this and the export is the file commit.
 double FloorWithEngineStartMs(const Context& context, const std::string& pdf) {

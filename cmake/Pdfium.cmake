@@ -1,7 +1,7 @@
 # PDFium comes as a prebuilt libpdfium.so: the one scripts/fetch-pdfium.sh
 # fetches into third_party/pdfium, or a user's own build given with
 # -DPDFIUM_ROOT=DIR (holding lib/libpdfium.so or libpdfium.so).
-set(PDFIUM_ROOT "${CMAKE_SOURCE_DIR}/third_party/pdfium" CACHE PATH "Folder of a PDFium build")
+set(PDFIUM_ROOT "${PROJECT_SOURCE_DIR}/third_party/pdfium" CACHE PATH "Folder of a PDFium build")
 
 find_library(PDFIUM_LIBRARY NAMES pdfium PATHS "${PDFIUM_ROOT}/lib" "${PDFIUM_ROOT}" NO_DEFAULT_PATH)
 if(NOT PDFIUM_LIBRARY)
@@ -9,17 +9,23 @@ if(NOT PDFIUM_LIBRARY)
                       "or pass -DPDFIUM_ROOT=DIR")
 endif()
 
+# The ctypes bindings the wheel generated from this build's headers, if the
+# build came from the wheel; the tests check our declarations against them.
+set(PDFIUM_BINDINGS "${PDFIUM_ROOT}/bindings.py")
+
 set(PDFIUM_BUILD "unknown")
 if(EXISTS "${PDFIUM_ROOT}/BUILD")
   file(STRINGS "${PDFIUM_ROOT}/BUILD" PDFIUM_BUILD LIMIT_COUNT 1)
 endif()
 message(STATUS "PDFium: ${PDFIUM_LIBRARY} (build ${PDFIUM_BUILD})")
 
-# A copy beside libnolvane.so, which finds it through $ORIGIN.
-set(PDFIUM_STAGED "${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/libpdfium.so")
+# A copy in the library's private folder, where libnolvane.so finds it.
+set(PDFIUM_STAGED "${NOLVANE_PRIVATE_OUTPUT_DIRECTORY}/libpdfium.so")
 configure_file("${PDFIUM_LIBRARY}" "${PDFIUM_STAGED}" COPYONLY)
 
 add_library(pdfium SHARED IMPORTED GLOBAL)
 set_target_properties(pdfium PROPERTIES IMPORTED_LOCATION "${PDFIUM_STAGED}"
-                                        IMPORTED_NO_SONAME TRUE)
-install(FILES "${PDFIUM_STAGED}" DESTINATION ${CMAKE_INSTALL_LIBDIR})
+                                        IMPORTED_NO_SONAME TRUE
+                                        INTERFACE_INCLUDE_DIRECTORIES
+                                          "${PROJECT_SOURCE_DIR}/third_party/pdfium_api")
+install(FILES "${PDFIUM_STAGED}" DESTINATION ${NOLVANE_PRIVATE_INSTALL_DIR})

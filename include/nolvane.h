@@ -38,6 +38,86 @@
 #  define NV_API __attribute__((visibility("default")))
 #endif
 
+/*
+ * Result codes, named. The values are part of the interface and never change;
+ * each family only ever grows at its end. A family's codes are the results of
+ * the functions its comment names.
+ */
+
+/* Every function: success, and a bad argument (a null pointer, a buffer size
+ * of 0 or less, empty or overlong text, a path that is not valid UTF-8 or
+ * holds "|", a number out of range, a list that does not parse). */
+#define NV_OK 0
+#define NV_BAD_ARGUMENT (-1)
+
+/* NV_TestConnection */
+#define NV_CONNECTION_ANSWER 12345
+
+/* NV_CheckPDF: it never answers a negative value. */
+#define NV_CHECK_USABLE 0
+#define NV_CHECK_UNUSABLE 1
+
+/* The document functions: NV_GetPageCount, NV_SavePDFPages, NV_SplitPDF,
+ * NV_MergePDFs, NV_RotatePDFPage, NV_RotatePDFAllPages. An internal failure
+ * answers NV_DOC_NOT_LOADABLE in NV_GetPageCount and NV_DOC_OUTPUT_FAILED in
+ * the others. */
+#define NV_DOC_NOT_LOADABLE (-2)
+#define NV_DOC_PAGE_OUT_OF_RANGE (-3)
+#define NV_DOC_ENGINE_REFUSED (-4)
+#define NV_DOC_OUTPUT_FAILED (-5)
+#define NV_DOC_OUTPUT_EXISTS (-6)
+
+/* NV_ExtractJPG and NV_ExtractTest; an internal failure answers
+ * NV_JPEG_NOT_RENDERED. */
+#define NV_JPEG_NOT_LOADABLE (-2)
+#define NV_JPEG_PAGE_OUT_OF_RANGE (-3)
+#define NV_JPEG_PAGE_NOT_LOADED (-4)
+#define NV_JPEG_NOT_RENDERED (-5)
+#define NV_JPEG_NOT_WRITTEN (-6)
+#define NV_JPEG_NO_ENCODER (-7) /* Windows: the imaging component is out of reach */
+
+/* NV_GetPDFMetadata */
+#define NV_META_COPIED 0
+#define NV_META_NO_VALUE 1
+#define NV_META_NOT_LOADABLE (-2)
+#define NV_META_DOES_NOT_FIT (-3)
+#define NV_META_INTERNAL_FAILURE (-4)
+
+/* NV_SearchPDFPage, NV_FindPDFText, NV_GetPDFPageText. NV_FindPDFText answers
+ * NV_FIND_NO_PAGE when no page from the start page on holds the term. */
+#define NV_FIND_NO_PAGE 0
+#define NV_TEXT_NOT_LOADABLE (-2)
+#define NV_TEXT_PAGE_OUT_OF_RANGE (-3)
+#define NV_TEXT_PAGE_NOT_LOADED (-4)
+#define NV_TEXT_PAGE_WITHOUT_TEXT (-5)
+#define NV_TEXT_INTERNAL_FAILURE (-6)
+#define NV_TEXT_DOES_NOT_FIT (-7)
+
+/* NV_GetPDFBookmarks; an internal failure answers NV_BOOKMARKS_REFUSED. */
+#define NV_BOOKMARKS_NOT_LOADABLE (-2)
+#define NV_BOOKMARKS_DO_NOT_FIT (-3)
+#define NV_BOOKMARKS_REFUSED (-4)
+
+/* NV_PrintPDF; an internal failure answers NV_PRINT_JOB_FAILED. */
+#define NV_PRINT_DONE 0
+#define NV_PRINT_CANCELLED 1
+#define NV_PRINT_NOT_LOADABLE (-2)
+#define NV_PRINT_DIALOG_FAILED (-3)
+#define NV_PRINT_BAD_RANGES (-4)
+#define NV_PRINT_PAGE_NOT_PRINTABLE (-5)
+#define NV_PRINT_JOB_FAILED (-6)
+
+/* The image-job functions: NV_BeginImagePDF, NV_AddImageFile, NV_AddJPGPage,
+ * NV_FinishImagePDF, NV_AbortImagePDF. An internal failure answers
+ * NV_JOB_WRITE_FAILED. */
+#define NV_JOB_NO_PAGES (-1)
+#define NV_JOB_UNKNOWN (-2)
+#define NV_JOB_IMAGE_REFUSED (-3)
+#define NV_JOB_WRITE_FAILED (-4)
+#define NV_JOB_VERIFY_FAILED (-5)
+#define NV_JOB_OUTPUT_EXISTS (-6)
+#define NV_JOB_LIMIT_REACHED (-7)
+
 #ifdef __cplusplus
 extern "C" {
 #endif

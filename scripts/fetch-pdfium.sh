@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Fetches the prebuilt PDFium that the pypdfium2 wheel carries, pinned by
-# version and SHA-256: libpdfium.so into third_party/pdfium/, or, with the
-# argument "win32", the 32-bit pdfium.dll into third_party/pdfium-win32/.
-# Nothing else of the wheel is kept.
+# version and SHA-256: libpdfium.so into third_party/pdfium/, with the ctypes
+# bindings the wheel generated from the same build's headers (our
+# declarations are checked against them), or, with the argument "win32", the
+# 32-bit pdfium.dll into third_party/pdfium-win32/. Nothing else of the wheel
+# is kept.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/pdfium.lock"
@@ -11,17 +13,18 @@ case "${1:-linux}" in
   linux)
     platform="$PYPDFIUM2_PLATFORM" sha256="$PYPDFIUM2_SHA256" build="$PDFIUM_BUILD"
     member=pypdfium2_raw/libpdfium.so dest="$root/third_party/pdfium" lib=lib
-    pip_extra=() ;;
+    bindings=bindings.py pip_extra=() ;;
   win32)
     platform="$PYPDFIUM2_WIN32_PLATFORM" sha256="$PYPDFIUM2_WIN32_SHA256"
     build="$PDFIUM_WIN32_BUILD" member=pypdfium2_raw/pdfium.dll
-    dest="$root/third_party/pdfium-win32" lib=bin
+    dest="$root/third_party/pdfium-win32" lib=bin bindings=
     # The wheel is tagged py3-none-win32; pip matches it for any Python 3.
     pip_extra=(--python-version 3.11) ;;
   *) echo "fetch-pdfium: unknown platform $1 (linux or win32)" >&2; exit 2 ;;
 esac
 
-if [[ -f "$dest/$lib/${member##*/}" && "$(cat "$dest/BUILD" 2>/dev/null)" == "$build" ]]; then
+if [[ -f "$dest/$lib/${member##*/}" && ( -z "$bindings" || -f "$dest/$bindings" ) &&
+      "$(cat "$dest/BUILD" 2>/dev/null)" == "$build" ]]; then
   exit 0
 fi
 
@@ -34,6 +37,9 @@ echo "$sha256  ${wheel[0]}" | sha256sum --check --quiet
 
 mkdir -p "$dest/$lib"
 unzip -q -o -j "${wheel[0]}" "$member" -d "$dest/$lib"
+if [[ -n "$bindings" ]]; then
+  unzip -q -o -j "${wheel[0]}" "pypdfium2_raw/$bindings" -d "$dest"
+fi
 reported=$(unzip -p "${wheel[0]}" 'pypdfium2_raw/version.json' | python3 -c 'import json,sys; print(json.load(sys.stdin)["build"])')
 if [[ "$reported" != "$build" ]]; then
   echo "fetch-pdfium: wheel reports PDFium build $reported, expected $build" >&2

@@ -2,29 +2,32 @@
 # nolvane.def alone (a module library: no linker import library, whose
 # names would be wrong); the import library callers link is made from the
 # same file with dlltool. Included from CMakeLists.txt with the sources.
-add_library(nolvane MODULE ${NOLVANE_SOURCES})
-target_include_directories(nolvane PRIVATE ${CMAKE_SOURCE_DIR}/include ${CMAKE_CURRENT_SOURCE_DIR})
-target_compile_definitions(nolvane PRIVATE NOLVANE_BUILDING)
-target_link_libraries(nolvane PRIVATE pdfium windowscodecs ole32 oleaut32 uuid)
+# The sources are compiled once, as on Linux; the DLL links the empty hook
+# points, the static core for the Windows run of the portable tests the test
+# hooks.
+add_library(nolvane_objects OBJECT ${NOLVANE_SOURCES})
+target_include_directories(nolvane_objects PUBLIC ${PROJECT_SOURCE_DIR}/include
+                                                  ${CMAKE_CURRENT_SOURCE_DIR})
+# Linked in, not imported: the static core's users see the exports as the
+# library does.
+target_compile_definitions(nolvane_objects PUBLIC NOLVANE_BUILDING)
+target_link_libraries(nolvane_objects PUBLIC pdfium windowscodecs ole32 oleaut32 uuid)
+add_dependencies(nolvane_objects pdfium_import_library)
+
+add_library(nolvane MODULE ${NOLVANE_NO_TEST_HOOKS})
+target_link_libraries(nolvane PRIVATE nolvane_objects)
 target_link_options(nolvane PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/nolvane.def -Wl,--no-undefined)
 set_target_properties(nolvane PROPERTIES
   OUTPUT_NAME Nolvane PREFIX "" SUFFIX ".dll"
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
   LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/nolvane.def)
-add_dependencies(nolvane pdfium_import_library)
 
-# The same sources with the test hooks, linked statically into the Windows
-# run of the portable tests.
-add_library(nolvane_core STATIC ${NOLVANE_SOURCES})
-target_include_directories(nolvane_core PUBLIC ${CMAKE_SOURCE_DIR}/include ${CMAKE_CURRENT_SOURCE_DIR})
-# Linked in, not imported: its users see the exports as the library does.
-target_compile_definitions(nolvane_core PUBLIC NOLVANE_BUILDING NV_WITH_TEST_HOOKS)
-target_link_libraries(nolvane_core PUBLIC pdfium windowscodecs ole32 oleaut32 uuid)
-add_dependencies(nolvane_core pdfium_import_library)
+add_library(nolvane_core STATIC ${NOLVANE_TEST_HOOKS})
+target_link_libraries(nolvane_core PUBLIC nolvane_objects)
 
 set(NOLVANE_IMPORT_DEF ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/Nolvane.def)
 set(NOLVANE_IMPLIB ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/libNolvane.dll.a)
-set(windows_cmake ${CMAKE_SOURCE_DIR}/cmake/windows)
+set(windows_cmake ${PROJECT_SOURCE_DIR}/cmake/windows)
 add_custom_command(
   OUTPUT ${NOLVANE_IMPLIB} ${NOLVANE_IMPORT_DEF}
   COMMAND ${CMAKE_COMMAND} -DDEF=${CMAKE_CURRENT_SOURCE_DIR}/nolvane.def
@@ -39,11 +42,11 @@ add_library(nolvane_import SHARED IMPORTED GLOBAL)
 set_target_properties(nolvane_import PROPERTIES
   IMPORTED_IMPLIB ${NOLVANE_IMPLIB}
   IMPORTED_LOCATION $<TARGET_FILE:nolvane>
-  INTERFACE_INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/include)
+  INTERFACE_INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/include)
 
 # The export and import tables as the DLL really has them.
 add_custom_command(TARGET nolvane POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPYTHON=${Python3_EXECUTABLE} -DREADER=${windows_cmake}/pe_tables.py
-          -DDLL=$<TARGET_FILE:nolvane> -DHEADER=${CMAKE_SOURCE_DIR}/include/nolvane.h
+          -DDLL=$<TARGET_FILE:nolvane> -DHEADER=${PROJECT_SOURCE_DIR}/include/nolvane.h
           -P ${windows_cmake}/check_dll_tables.cmake
   VERBATIM)

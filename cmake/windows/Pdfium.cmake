@@ -31,4 +31,6 @@ add_custom_target(pdfium_import_library DEPENDS "${PDFIUM_IMPLIB}")
 
 add_library(pdfium SHARED IMPORTED GLOBAL)
 set_target_properties(pdfium PROPERTIES IMPORTED_IMPLIB "${PDFIUM_IMPLIB}"
-                                        IMPORTED_LOCATION "${PDFIUM_STAGED}")
+                                        IMPORTED_LOCATION "${PDFIUM_STAGED}"
+                                        INTERFACE_INCLUDE_DIRECTORIES
+                                          "${PROJECT_SOURCE_DIR}/third_party/pdfium_api")

@@ -8,7 +8,7 @@
 #include <QStyle>
 
 #include "shell/icons.h"
-#include "shell/window_units.h"
+#include "common/window_units.h"
 
 namespace vexbed {
 

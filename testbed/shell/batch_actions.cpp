@@ -16,14 +16,14 @@ QString Join(const QString& folder, const QString& name) { return folder + QLati
 
 // Ends the job; the message only when the library keeps it.
 void Abort(int32_t job, Messages& messages) {
-  if (NV_AbortImagePDF(job) != 0) messages.push_back({{}, QStringLiteral("Could not remove the temporary PDF.")});
+  if (NV_AbortImagePDF(job) != NV_OK) messages.push_back({{}, QStringLiteral("Could not remove the temporary PDF.")});
 }
 
 // Adds every image in order; on the first refusal, says which and stops.
 bool AddAll(int32_t job, const ImageBatch& batch, const QStringList& names, Messages& messages) {
   for (const QString& name : names) {
     const int r = NV_AddImageFile(job, PathBytes(Join(batch.folder, name)).constData());
-    if (r != 0) {
+    if (r != NV_OK) {
       messages.push_back({{}, QStringLiteral("Could not add ") + name +
                                   QStringLiteral(". DLL returned ") + Number(r)});
       return false;
@@ -51,7 +51,7 @@ std::optional<QByteArray> MergeList(const QString& folder, const QStringList& na
 }
 
 QString MergeFailure(int r, int failed_item, const QStringList& names) {
-  if (r == -6) return QStringLiteral("Output already exists. Rename it before running again.");
+  if (r == NV_DOC_OUTPUT_EXISTS) return QStringLiteral("Output already exists. Rename it before running again.");
   if (failed_item <= 0) return Returned("NV_MergePDFs", r);
   if (failed_item <= names.size()) {
     return QStringLiteral("Could not merge ") + names[failed_item - 1] + QStringLiteral(". DLL returned ") + Number(r);
@@ -77,14 +77,14 @@ Messages CombineImages(const ImageBatch& batch) {
   if (names.isEmpty()) return {{{}, QStringLiteral("No matching images in ") + batch.folder}};
   int32_t job = 0;
   const int begun = NV_BeginImagePDF(PathBytes(batch.output).constData(), &job);
-  if (begun != 0) return {{{}, QStringLiteral("Could not start the PDF. DLL returned ") + Number(begun)}};
+  if (begun != NV_OK) return {{{}, QStringLiteral("Could not start the PDF. DLL returned ") + Number(begun)}};
   Messages messages;
   if (!AddAll(job, batch, names, messages)) {
     Abort(job, messages);
     return messages;
   }
   const int finished = NV_FinishImagePDF(job);
-  if (finished != 0) {
+  if (finished != NV_OK) {
     messages.push_back({{}, QStringLiteral("Could not finish the PDF. DLL returned ") + Number(finished)});
     Abort(job, messages);
     return messages;
@@ -102,7 +102,7 @@ Messages MergeFolder(const SamplePaths& p) {
   if (!list) return {{caption, QStringLiteral("The PDF list is too large for the merge buffer.")}};
   int32_t failed_item = 0;
   const int r = NV_MergePDFs(list->constData(), PathBytes(output).constData(), &failed_item);
-  if (r == 0) return {{caption, QStringLiteral("Created ") + output}};
+  if (r == NV_OK) return {{caption, QStringLiteral("Created ") + output}};
   return {{caption, MergeFailure(r, failed_item, names)}};
 }
 

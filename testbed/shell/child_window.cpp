@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-#include "shell/window_units.h"
+#include "common/window_units.h"
 
 namespace vexbed {
 

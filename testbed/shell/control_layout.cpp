@@ -17,16 +17,16 @@ QFont Scaled(QFont font, double factor, bool bold = false) {
   return font;
 }
 
-QWidget* MakeButton(const ControlSpec& spec, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(spec.text), parent);
-  if (spec.icon != nullptr) button->setIcon(ProjectIcon(QLatin1String(spec.icon)));
+QWidget* MakeButton(const PlacedControl& placed, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromUtf8(placed.text), parent);
+  if (placed.icon != nullptr) button->setIcon(ProjectIcon(QLatin1String(placed.icon)));
   return button;
 }
 
-QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(spec.text), parent);
-  if (spec.kind == ControlKind::kHeading) label->setFont(Scaled(label->font(), 1.0, true));
-  if (spec.kind == ControlKind::kCaption) {
+QWidget* MakeLabel(const PlacedControl& placed, QWidget* parent) {
+  auto* label = new QLabel(QString::fromUtf8(placed.text), parent);
+  if (placed.kind == ControlKind::kHeading) label->setFont(Scaled(label->font(), 1.0, true));
+  if (placed.kind == ControlKind::kCaption) {
     label->setFont(Scaled(label->font(), 0.75));
     label->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
   }
@@ -50,28 +50,28 @@ QWidget* MakeBox(QWidget* parent) {
   return box;
 }
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
-  switch (spec.kind) {
-    case ControlKind::kButton: return MakeButton(spec, parent);
+QWidget* MakeControl(const PlacedControl& placed, QWidget* parent) {
+  switch (placed.kind) {
+    case ControlKind::kButton: return MakeButton(placed, parent);
     case ControlKind::kDisplay: return MakeDisplay(parent);
     case ControlKind::kBox: return MakeBox(parent);
-    default: return MakeLabel(spec, parent);
+    default: return MakeLabel(placed, parent);
   }
 }
 
 }  // namespace
 
 void PlaceControls(QWidget* parent, QPoint parent_origin, const WindowUnits& units,
-                   std::span<const ControlSpec> controls) {
-  for (const ControlSpec& spec : controls) {
-    QWidget* control = MakeControl(spec, parent);
-    control->setObjectName(QLatin1String(spec.label));
+                   std::span<const PlacedControl> controls) {
+  for (const PlacedControl& placed : controls) {
+    QWidget* control = MakeControl(placed, parent);
+    control->setObjectName(QLatin1String(placed.label));
     const QSize hint = control->sizeHint();
-    const int width = spec.width == kAuto ? hint.width() : units.PixelsAcross(spec.width);
-    const int height = spec.height == kAuto ? hint.height() : units.PixelsDown(spec.height);
-    const QPoint at(units.PixelsAcross(spec.x), units.PixelsDown(spec.y));
+    const int width = placed.width == kAuto ? hint.width() : units.PixelsAcross(placed.width);
+    const int height = placed.height == kAuto ? hint.height() : units.PixelsDown(placed.height);
+    const QPoint at(units.PixelsAcross(placed.x), units.PixelsDown(placed.y));
     control->setGeometry(QRect(at - parent_origin, QSize(width, height)));
-    if (spec.kind == ControlKind::kBox) control->lower();
+    if (placed.kind == ControlKind::kBox) control->lower();
   }
 }
 

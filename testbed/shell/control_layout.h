@@ -1,12 +1,12 @@
 // Builds a window's controls from a table: kind, label (the object name),
 // text, and position and size in window units, measured from the window's
-// top left as the design gives them.
+// top left, exactly as the window is laid out.
 #pragma once
 
 #include <QPoint>
 #include <span>
 
-#include "shell/window_units.h"
+#include "common/window_units.h"
 
 class QWidget;
 
@@ -23,7 +23,7 @@ enum class ControlKind {
 
 inline constexpr int kAuto = -1;  // the platform's default for that dimension
 
-struct ControlSpec {
+struct PlacedControl {
   ControlKind kind;
   const char* label;
   const char* text;
@@ -34,6 +34,6 @@ struct ControlSpec {
 // Creates the controls as children of `parent`, whose top left lies at
 // `parent_origin` (window pixels) within the window.
 void PlaceControls(QWidget* parent, QPoint parent_origin, const WindowUnits& units,
-                   std::span<const ControlSpec> controls);
+                   std::span<const PlacedControl> controls);
 
 }  // namespace vexbed

@@ -26,29 +26,29 @@ Messages ExtractPageOneToJpg(const SamplePaths& p) {
   constexpr int kWidth = 600;
   constexpr int kQuality = 50;
   const QString jpg = p.Output(QStringLiteral("Good_Page1.Jpg"));
-  if (NV_CheckPDF(PathBytes(p.good_pdf).constData()) != 0) return {};
+  if (NV_CheckPDF(PathBytes(p.good_pdf).constData()) != NV_CHECK_USABLE) return {};
   const QByteArray command = PathBytes(p.good_pdf) + '|' + QByteArray::number(kPage) + '|' +
                              PathBytes(jpg) + '|' + QByteArray::number(kWidth) + '|' +
                              QByteArray::number(kQuality);
-  if (NV_ExtractTest(command.constData()) != 0) return {};
+  if (NV_ExtractTest(command.constData()) != NV_OK) return {};
   return {{{}, kCreated + jpg}};
 }
 
 Messages ExtractPageThreeToPdf(const SamplePaths& p) {
   const QString output = p.Output(QStringLiteral("Textsearch_Page3.pdf"));
   const int r = SavePages(p, "3", output);
-  return {{{}, r == 0 ? kCreated + output : Returned("NV_SavePDFPages", r)}};
+  return {{{}, r == NV_OK ? kCreated + output : Returned("NV_SavePDFPages", r)}};
 }
 
 Messages ExtractSelectedPageToJpg(const SamplePaths& p, int page) {
-  if (NV_CheckPDF(PathBytes(p.good_pdf).constData()) != 0) return {};
+  if (NV_CheckPDF(PathBytes(p.good_pdf).constData()) != NV_CHECK_USABLE) return {};
   const QString jpg = p.Output(QStringLiteral("Good_Page") + Number(page) + QStringLiteral(".jpg"));
   const int32_t width = 600;
   const int32_t quality = 85;
   const int32_t page_number = page;
   const int e = NV_ExtractJPG(PathBytes(p.good_pdf).constData(), &page_number,
                               PathBytes(jpg).constData(), &width, &quality);
-  return {{{}, e == 0 ? QStringLiteral("Jpg image successfully output from the PDF page")
+  return {{{}, e == NV_OK ? QStringLiteral("Jpg image successfully output from the PDF page")
                       : QStringLiteral("Error generating the .Jpg from the selected PDF page")}};
 }
 
@@ -56,8 +56,8 @@ Messages ExtractSelectedPages(const SamplePaths& p) {
   const QString output = p.Output(QStringLiteral("Good_SelectedPages.pdf"));
   const int r = SavePages(p, "1,3-5", output);
   QString text = Returned("NV_SavePDFPages", r);
-  if (r == 0) text = kCreated + output;
-  if (r == -6) text = kOutputExists;
+  if (r == NV_OK) text = kCreated + output;
+  if (r == NV_DOC_OUTPUT_EXISTS) text = kOutputExists;
   return {{QStringLiteral("Extract PDF Pages"), text}};
 }
 
@@ -66,7 +66,7 @@ Messages SplitIntoPages(const SamplePaths& p) {
   const int r = NV_SplitPDF(PathBytes(p.good_pdf).constData(), PathBytes(folder).constData());
   QString text = Returned("NV_SplitPDF", r);
   if (r >= 1) text = kCreated + Number(r) + QStringLiteral(" one-page PDFs in ") + folder;
-  if (r == -6) text = QStringLiteral("The output folder already exists. Choose a new folder name.");
+  if (r == NV_DOC_OUTPUT_EXISTS) text = QStringLiteral("The output folder already exists. Choose a new folder name.");
   return {{QStringLiteral("Split PDF"), text}};
 }
 
@@ -87,7 +87,7 @@ Messages ExtractPageText(const SamplePaths& p) {
   if (n > 0) return {{QStringLiteral("Extracted PDF Text"), QString::fromUtf8(text.data())}};
   const QString caption = QStringLiteral("Extract PDF Text");
   if (n == 0) return {{caption, QStringLiteral("This page has no extractable text.")}};
-  if (n == -7) return {{caption, QStringLiteral("The text buffer is too small. Increase Loc:PageTextC.")}};
+  if (n == NV_TEXT_DOES_NOT_FIT) return {{caption, QStringLiteral("The text buffer is too small. Increase Loc:PageTextC.")}};
   return {{caption, Returned("NV_GetPDFPageText", n)}};
 }
 

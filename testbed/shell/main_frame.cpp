@@ -12,7 +12,7 @@
 #include "shell/ini_file.h"
 #include "shell/testbed_window.h"
 #include "shell/window_placement.h"
-#include "shell/window_units.h"
+#include "common/window_units.h"
 
 namespace vexbed {
 

@@ -15,8 +15,8 @@ QString Number(int value) { return QString::number(value); }
 QString MetadataValue(const QByteArray& path, const char* field) {
   std::vector<char> value(kMetadataValueBytes, '\0');
   const int r = NV_GetPDFMetadata(path.constData(), field, value.data(), kMetadataValueBytes);
-  if (r == 1) return QStringLiteral("(not set)");
-  if (r != 0) return QStringLiteral("(DLL returned ") + Number(r) + QLatin1Char(')');
+  if (r == NV_META_NO_VALUE) return QStringLiteral("(not set)");
+  if (r != NV_META_COPIED) return QStringLiteral("(DLL returned ") + Number(r) + QLatin1Char(')');
   QByteArray trimmed(value.data());
   while (trimmed.endsWith(' ')) trimmed.chop(1);
   if (trimmed.size() > kMetadataShownBytes) return QStringLiteral("(value too long for this popup)");
@@ -42,7 +42,7 @@ Messages RetrievePageCount(const SamplePaths& p) {
 Messages CheckBadPdf(const SamplePaths& p) {
   const int r = NV_CheckPDF(PathBytes(p.bad_pdf).constData());
   return {{{}, Returned("NV_CheckPDF", r)},
-          {{}, r == 0 ? QStringLiteral("Good PDF") : QStringLiteral("Bad PDF")}};
+          {{}, r == NV_CHECK_USABLE ? QStringLiteral("Good PDF") : QStringLiteral("Bad PDF")}};
 }
 
 Messages RetrieveMetadata(const SamplePaths& p) {
@@ -68,7 +68,7 @@ Messages SearchWholePdf(const SamplePaths& p) {
   if (r > 0) {
     text = QStringLiteral("Page ") + Number(r) + QStringLiteral(" has ") + Number(count) +
            QStringLiteral(" match(es).");
-  } else if (r == 0) {
+  } else if (r == NV_FIND_NO_PAGE) {
     text = QStringLiteral("No matches found.");
   } else {
     text = Returned("NV_FindPDFText", r);

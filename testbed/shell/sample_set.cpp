@@ -9,14 +9,14 @@
 #include <stdexcept>
 #include <vector>
 
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 
 namespace vexbed {
 
 namespace {
 
-using nvtest::PageSpec;
+using nvtest::SamplePage;
 using nvtest::PdfBuilder;
 
 std::filesystem::path FsPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
@@ -27,8 +27,8 @@ QString MadeFolder(const QString& parent, const char* name) {
   return path;
 }
 
-PageSpec TextPage(std::vector<std::string> lines) {
-  PageSpec page;
+SamplePage TextPage(std::vector<std::string> lines) {
+  SamplePage page;
   double y = 720;
   for (std::string& line : lines) {
     page.text.push_back({.x = 72, .y = y, .font_size = 14, .text = std::move(line)});
@@ -40,7 +40,7 @@ PageSpec TextPage(std::vector<std::string> lines) {
 void WriteGoodPdf(const QString& folder) {
   PdfBuilder builder;
   for (int n = 1; n <= kGoodPdfPages; ++n) {
-    PageSpec page = TextPage({"Good.Pdf page " + std::to_string(n),
+    SamplePage page = TextPage({"Good.Pdf page " + std::to_string(n),
                               "A page of the Nolvane sample document."});
     page.rects.push_back({.rect = {.x = 72, .y = 560, .width = 468, .height = 80},
                           .color = {.r = 0.2 + 0.1 * n, .g = 0.5, .b = 0.8}});

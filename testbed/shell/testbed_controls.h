@@ -7,9 +7,9 @@
 
 namespace vexbed {
 
-std::span<const ControlSpec> BatchTabControls();
-std::span<const ControlSpec> DataExtractionTabControls();
-std::span<const ControlSpec> ViewerTabControls();
-std::span<const ControlSpec> RetrieveTabControls();
+std::span<const PlacedControl> BatchTabControls();
+std::span<const PlacedControl> DataExtractionTabControls();
+std::span<const PlacedControl> ViewerTabControls();
+std::span<const PlacedControl> RetrieveTabControls();
 
 }  // namespace vexbed

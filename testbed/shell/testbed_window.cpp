@@ -14,9 +14,9 @@
 #include "shell/overview_text.h"
 #include "shell/retrieve_actions.h"
 #include "shell/testbed_controls.h"
+#include "common/window_units.h"
+#include "shell/viewer_tab.h"
 #include "shell/window_resizer.h"
-#include "shell/window_units.h"
-#include "viewer/viewer_tab.h"
 
 namespace vexbed {
 

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "common/window_units.h"
 #include "shell/ini_file.h"
-#include "shell/window_units.h"
 
 namespace vexbed {
 

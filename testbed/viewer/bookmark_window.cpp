@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "shell/window_units.h"
+#include "common/window_units.h"
 
 namespace vexbed {
 

@@ -4,12 +4,6 @@
 
 namespace vexbed {
 
-namespace {
-
-constexpr int kNoTextOnPage = -5;
-
-}  // namespace
-
 int NextSearchPage(int page, int page_count) { return page >= page_count ? 1 : page + 1; }
 
 QString TrimmedFindText(const QString& entered) {
@@ -28,7 +22,7 @@ FindOutcome FindWalk(const QByteArray& pdf, int start, int page_count, const QBy
     if (searching) searching(page);
     const int r = NV_SearchPDFPage(pdf.constData(), page, text.constData());
     if (r > 0) return {FindOutcome::Kind::kFound, page, r};
-    if (r != 0 && r != kNoTextOnPage) return {FindOutcome::Kind::kFailed, page, r};
+    if (r != 0 && r != NV_TEXT_PAGE_WITHOUT_TEXT) return {FindOutcome::Kind::kFailed, page, r};
     page = NextSearchPage(page, page_count);
   }
   return {};

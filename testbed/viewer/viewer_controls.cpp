@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "shell/window_units.h"
+#include "common/window_units.h"
 #include "viewer/toolbar_icons.h"
 
 namespace vexbed {
@@ -20,7 +20,7 @@ constexpr int kToolbarWidth = 605;
 constexpr int kToolbarHeight = 20;
 constexpr int kZone1Width = 140;  // pixels: "Page 99999 of 99999"
 
-struct ToolSpec {
+struct PlacedTool {
   const char* label;
   const char* text;
   const char* tooltip;
@@ -30,46 +30,46 @@ struct ToolSpec {
 
 using P = ToolbarPicture;
 
-constexpr ToolSpec kFirstPage{"?FIRSTPAGE", "", "Go to the first PDF page", 4, 2, 17, 15, P::kFirstPage};
-constexpr ToolSpec kPreviousPage{"?PREVIOUSPAGE", "", "Go to the previous PDF page", 23, 2, 17, 15, P::kPreviousPage};
-constexpr ToolSpec kNextPage{"?NEXTPAGE", "", "Go to the next PDF page", 42, 2, 17, 15, P::kNextPage};
-constexpr ToolSpec kLastPage{"?LASTPAGE", "", "Go to the last PDF page", 61, 2, 17, 15, P::kLastPage};
-constexpr ToolSpec kPrint{"?PRINTPDF", "", "Open the Windows print dialog", 82, 2, 17, 15, P::kPrinter};
-constexpr ToolSpec kZoom{"?ZOOMPAGE", "Zoom In", "Enlarge the page and enable scrolling", 103, 2, 59, 15, P::kMagnifier};
-constexpr ToolSpec kJumpPrompt{"?JUMPPROMPT", "Go to page:", "", 170, 5, 40, 11};
-constexpr ToolSpec kJumpPage{"?JUMPPAGE", "", "Enter the PDF page number, then click Go", 212, 3, 40, 14};
-constexpr ToolSpec kJumpGo{"?JUMPGO", "&Go", "Display the entered page number", 256, 2, 28, 15};
-constexpr ToolSpec kFindPrompt{"?FINDPROMPT", "Find text:", "", 293, 5, 38, 11};
-constexpr ToolSpec kFindText{"?FINDTEXTC", "", "Enter text to search for in the PDF. Case is ignored.", 333, 3, 68, 14};
-constexpr ToolSpec kFindPage{"?FINDPAGE", "Find Next", "Jump to the next page containing the search text", 405, 2, 47, 15};
-constexpr ToolSpec kContents{"?CONTENTS", "Bookmarks", "Open the list of PDF bookmarks", 456, 2, 53, 15};
-constexpr ToolSpec kRotate{"?ROTATEPDF", "Rotate 180", "Rotate the current page or all pages and save a new PDF", 513, 2, 64, 15};
-constexpr ToolSpec kClose{"?CLOSEVIEWER", "", "Close the PDF viewer", 582, 2, 18, 15, P::kClose};
+constexpr PlacedTool kFirstPage{"?FIRSTPAGE", "", "Go to the first PDF page", 4, 2, 17, 15, P::kFirstPage};
+constexpr PlacedTool kPreviousPage{"?PREVIOUSPAGE", "", "Go to the previous PDF page", 23, 2, 17, 15, P::kPreviousPage};
+constexpr PlacedTool kNextPage{"?NEXTPAGE", "", "Go to the next PDF page", 42, 2, 17, 15, P::kNextPage};
+constexpr PlacedTool kLastPage{"?LASTPAGE", "", "Go to the last PDF page", 61, 2, 17, 15, P::kLastPage};
+constexpr PlacedTool kPrint{"?PRINTPDF", "", "Open the Windows print dialog", 82, 2, 17, 15, P::kPrinter};
+constexpr PlacedTool kZoom{"?ZOOMPAGE", "Zoom In", "Enlarge the page and enable scrolling", 103, 2, 59, 15, P::kMagnifier};
+constexpr PlacedTool kJumpPrompt{"?JUMPPROMPT", "Go to page:", "", 170, 5, 40, 11};
+constexpr PlacedTool kJumpPage{"?JUMPPAGE", "", "Enter the PDF page number, then click Go", 212, 3, 40, 14};
+constexpr PlacedTool kJumpGo{"?JUMPGO", "&Go", "Display the entered page number", 256, 2, 28, 15};
+constexpr PlacedTool kFindPrompt{"?FINDPROMPT", "Find text:", "", 293, 5, 38, 11};
+constexpr PlacedTool kFindText{"?FINDTEXTC", "", "Enter text to search for in the PDF. Case is ignored.", 333, 3, 68, 14};
+constexpr PlacedTool kFindPage{"?FINDPAGE", "Find Next", "Jump to the next page containing the search text", 405, 2, 47, 15};
+constexpr PlacedTool kContents{"?CONTENTS", "Bookmarks", "Open the list of PDF bookmarks", 456, 2, 53, 15};
+constexpr PlacedTool kRotate{"?ROTATEPDF", "Rotate 180", "Rotate the current page or all pages and save a new PDF", 513, 2, 64, 15};
+constexpr PlacedTool kClose{"?CLOSEVIEWER", "", "Close the PDF viewer", 582, 2, 18, 15, P::kClose};
 // Where Rotate 180 and the close button sit when there is no Bookmarks button.
 constexpr QRect kRotateWithoutContents(456, 2, 64, 15);
 constexpr QRect kCloseWithoutContents(525, 2, 18, 15);
 
 template <typename Control>
-Control* Place(Control* control, const ToolSpec& spec, const WindowUnits& units) {
-  control->setObjectName(QLatin1String(spec.label));
-  if (*spec.tooltip != '\0') control->setToolTip(QString::fromUtf8(spec.tooltip));
-  control->setGeometry(units.Pixels(spec.x, spec.y, spec.width, spec.height));
+Control* Place(Control* control, const PlacedTool& placed, const WindowUnits& units) {
+  control->setObjectName(QLatin1String(placed.label));
+  if (*placed.tooltip != '\0') control->setToolTip(QString::fromUtf8(placed.tooltip));
+  control->setGeometry(units.Pixels(placed.x, placed.y, placed.width, placed.height));
   return control;
 }
 
-QPushButton* Button(QWidget* tools, const ToolSpec& spec, const WindowUnits& units) {
-  auto* button = new QPushButton(QString::fromUtf8(spec.text), tools);
-  if (spec.picture) button->setIcon(ToolbarIcon(*spec.picture));
+QPushButton* Button(QWidget* tools, const PlacedTool& placed, const WindowUnits& units) {
+  auto* button = new QPushButton(QString::fromUtf8(placed.text), tools);
+  if (placed.picture) button->setIcon(ToolbarIcon(*placed.picture));
   button->setFocusPolicy(Qt::TabFocus);
-  return Place(button, spec, units);
+  return Place(button, placed, units);
 }
 
-QLineEdit* Entry(QWidget* tools, const ToolSpec& spec, const WindowUnits& units) {
-  return Place(new QLineEdit(tools), spec, units);
+QLineEdit* Entry(QWidget* tools, const PlacedTool& placed, const WindowUnits& units) {
+  return Place(new QLineEdit(tools), placed, units);
 }
 
-void Prompt(QWidget* tools, const ToolSpec& spec, const WindowUnits& units) {
-  Place(new QLabel(QString::fromUtf8(spec.text), tools), spec, units);
+void Prompt(QWidget* tools, const PlacedTool& placed, const WindowUnits& units) {
+  Place(new QLabel(QString::fromUtf8(placed.text), tools), placed, units);
 }
 
 QWidget* Toolbar(QWidget* window, ViewerControls& c, const WindowUnits& units) {

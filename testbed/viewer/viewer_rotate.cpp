@@ -18,7 +18,6 @@ namespace {
 constexpr int kCurrentPage = 1;
 constexpr int kAllPages = 2;
 constexpr int kHalfTurn = 180;
-constexpr int kOutputExists = -6;
 
 const QString kCaption = QStringLiteral("Rotate PDF");
 
@@ -103,18 +102,18 @@ void ViewerWindow::SaveRotated(int choice, const QByteArray& save_name) {
               return Rotate(choice, file, page, save_name);
             },
             [this, save_name](int r) {
-              if (r == kOutputExists) {
+              if (r == NV_DOC_OUTPUT_EXISTS) {
                 Tell({kCaption, QStringLiteral("The output already exists. Choose a new filename.")});
                 return;
               }
-              if (r != 0) {
+              if (r != NV_OK) {
                 Tell({kCaption, QStringLiteral("Could not save the rotated PDF. DLL returned %1").arg(r)});
                 return;
               }
               const QByteArray previous = current_file_;
               current_file_ = save_name;
               RenderPreview(current_page_, [this, previous, save_name](int rendered) {
-                if (rendered != 0) {
+                if (rendered != NV_OK) {
                   current_file_ = previous;
                   Tell({kCaption, QStringLiteral("Saved %1 but could not preview it.").arg(QString::fromUtf8(save_name))});
                   return;

@@ -58,7 +58,7 @@ ViewerStart PrepareViewer(const QByteArray& file_name) {
     return start;
   }
   const int rendered = RenderPage(start.file, 1, BackFile(start.previews, FrontSlot::kNone));
-  if (rendered != 0) {
+  if (rendered != NV_OK) {
     start.previews.Remove();
     start.failure = RenderFailure(1, rendered);
     return start;

@@ -12,7 +12,8 @@
 #include <QScrollBar>
 #include <QWindow>
 
-#include "shell/window_units.h"
+#include "nolvane.h"
+#include "common/window_units.h"
 #include "viewer/page_geometry.h"
 #include "viewer/viewer_start.h"
 
@@ -124,7 +125,7 @@ void ViewerWindow::RenderPreview(int target, std::function<void(int)> done) {
   const QByteArray back = BackFile(previews_, front_);
   Call<int>([file = current_file_, target, back] { return RenderPage(file, target, back); },
             [this, target, done = std::move(done)](int result) {
-              if (result == 0) {
+              if (result == NV_OK) {
                 done(result);
                 return;
               }
@@ -138,7 +139,7 @@ void ViewerWindow::GoToPage(int target, std::function<void()> after) {
     return;
   }
   RenderPreview(target, [this, after = std::move(after)](int result) {
-    if (result == 0) FlipAndShow();
+    if (result == NV_OK) FlipAndShow();
     if (after) after();
   });
 }

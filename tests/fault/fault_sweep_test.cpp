@@ -12,10 +12,10 @@
 
 #include "fault/libc_faults.h"
 #include "nolvane.h"
-#include "support/fixtures.h"
-#include "support/image_files.h"
+#include "samples/fixtures.h"
+#include "samples/image_files.h"
 #include "support/large_jpeg.h"
-#include "support/pdf_builder.h"
+#include "samples/pdf_builder.h"
 #include "support/pdf_pages.h"
 #include "support/watched_folder.h"
 
@@ -49,7 +49,7 @@ int32_t ImageJobUnderFaults(const WatchedFolder& f) {
   if (result == 0) result = NV_FinishImagePDF(job);
   nvtest::faults::Disarm();
   if (result != 0 && job != 0) {
-    EXPECT_EQ(NV_AbortImagePDF(job), 0);
+    EXPECT_EQ(NV_AbortImagePDF(job), NV_OK);
   }
   return result;
 }

@@ -9,7 +9,7 @@
 
 #include "fuzz/fuzz_work_folder.h"
 #include "imagejobs/job_limits.h"
-#include "render/imaging/decoder.h"
+#include "imaging/decoder.h"
 
 namespace {
 

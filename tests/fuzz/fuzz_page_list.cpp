@@ -17,13 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view list(reinterpret_cast<const char*>(data + 4), size - 4);
   std::vector<int32_t> indices;
   const nv::ResultCode result = nv::ParsePageList(list, page_count, indices);
-  if (result != nv::kOk && result != nv::kBadArgument && result != nv::kPageOutOfRange) {
+  if (result != NV_OK && result != NV_BAD_ARGUMENT && result != NV_DOC_PAGE_OUT_OF_RANGE) {
     std::abort();
   }
   if (indices.size() > nv::kMostListedPages) std::abort();
   for (const int32_t index : indices) {
     if (index < 0 || index >= page_count) std::abort();
   }
-  if (result == nv::kOk && indices.empty()) std::abort();
+  if (result == NV_OK && indices.empty()) std::abort();
   return 0;
 }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memcpy(&height, data + 4, 4);
   const std::span<const uint8_t> png(data + 8, size - 8);
   nv::PngImageData found;
-  if (nv::FindPngImageData(png, width, height, found) != nv::kOk) return 0;
+  if (nv::FindPngImageData(png, width, height, found) != NV_OK) return 0;
   uint64_t total = 0;
   for (const auto& chunk : found.idat_chunks) {
     if (chunk.data() < png.data() || chunk.data() + chunk.size() > png.data() + png.size()) {

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto passed = nv::SizeIfPassingUnchanged(png);
   if (!passed) return 0;
   nv::PngImageData found;
-  if (nv::FindPngImageData(png, passed->width, passed->height, found) != nv::kOk ||
+  if (nv::FindPngImageData(png, passed->width, passed->height, found) != NV_OK ||
       nv::FrameTooLarge(passed->width, passed->height)) {
     std::abort();
   }

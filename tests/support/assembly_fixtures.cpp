@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 #include "support/pdf_pages.h"
 
 namespace nvtest {
@@ -12,8 +12,8 @@ namespace {
 constexpr int kRenderWidth = 240;
 
 // A small image whose pixels depend on the page, so pages differ.
-ImageSpec PageImage(int page_number, int size, Rect placement) {
-  ImageSpec image{.width = size, .height = size, .placement = placement};
+PlacedImage PageImage(int page_number, int size, Rect placement) {
+  PlacedImage image{.width = size, .height = size, .placement = placement};
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       image.rgb_pixels += static_cast<char>(x * 255 / size);
@@ -24,8 +24,8 @@ ImageSpec PageImage(int page_number, int size, Rect placement) {
   return image;
 }
 
-PageSpec NumberedPage(int page_number) {
-  PageSpec page;
+SamplePage NumberedPage(int page_number) {
+  SamplePage page;
   page.text.push_back({.x = 72, .y = 700, .font_size = 24, .text = NumberedPageText(page_number)});
   return page;
 }
@@ -35,7 +35,7 @@ PageSpec NumberedPage(int page_number) {
 std::string RichPdf(int pages) {
   PdfBuilder builder;
   for (int number = 1; number <= pages; ++number) {
-    PageSpec page = NumberedPage(number);
+    SamplePage page = NumberedPage(number);
     const double shade = number / (pages + 1.0);
     page.rects.push_back({.rect = {300, 500, 200, 120}, .color = {shade, 0.2, 1 - shade}});
     page.images.push_back(PageImage(number, 16, {72, 300, 160, 160}));
@@ -48,7 +48,7 @@ std::string RichPdf(int pages) {
 std::string PdfWithLargePageFive() {
   PdfBuilder builder;
   for (int number = 1; number <= 7; ++number) {
-    PageSpec page = NumberedPage(number);
+    SamplePage page = NumberedPage(number);
     if (number == 5) page.images.push_back(PageImage(number, 160, {72, 200, 300, 300}));
     builder.AddPage(std::move(page));
   }

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "support/shell_command.h"
-#include "support/temp_folder.h"
+#include "samples/shell_command.h"
+#include "samples/temp_folder.h"
 
 namespace nvtest {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/image_files.h"
+#include "samples/image_files.h"
 
 namespace nvtest {
 

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "support/image_files.h"
+#include "samples/image_files.h"
 
 namespace nvtest {
 

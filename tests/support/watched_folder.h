@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "support/temp_folder.h"
+#include "samples/temp_folder.h"
 
 namespace nvtest {
 

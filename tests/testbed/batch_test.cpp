@@ -8,8 +8,8 @@
 #include "shell/batch_actions.h"
 #include "shell/sample_set.h"
 #include "support/button_table.h"
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 
 using namespace vexbed;
 using namespace vexbed::test;

@@ -7,8 +7,8 @@
 
 #include "nolvane.h"
 #include "support/button_table.h"
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 
 using namespace vexbed;
 using namespace vexbed::test;
@@ -22,7 +22,7 @@ Prepare TextsearchWithPageTwo(const std::string& text) {
   return [text](CurrentFolder& folder) {
     nvtest::PdfBuilder builder;
     builder.AddPage({});
-    nvtest::PageSpec second;
+    nvtest::SamplePage second;
     if (!text.empty()) second.text.push_back({.text = text});
     builder.AddPage(std::move(second));
     folder.Write(QStringLiteral("Textsearch.Pdf"), QByteArray::fromStdString(builder.Bytes()));
@@ -34,7 +34,7 @@ Prepare TextsearchWithLongPageTwo() {
   return [](CurrentFolder& folder) {
     nvtest::PdfBuilder builder;
     builder.AddPage({});
-    nvtest::PageSpec second;
+    nvtest::SamplePage second;
     for (int line = 0; line < 120; ++line) {
       second.text.push_back({.x = 10, .y = 780.0 - line * 6, .font_size = 4, .text = std::string(90, 'x')});
     }

@@ -5,8 +5,8 @@
 #include "nolvane.h"
 #include "shell/sample_set.h"
 #include "support/button_table.h"
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 
 using namespace vexbed;
 using namespace vexbed::test;

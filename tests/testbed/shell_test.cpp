@@ -20,7 +20,7 @@
 
 #include "shell/about_window.h"
 #include "shell/window_placement.h"
-#include "shell/window_units.h"
+#include "common/window_units.h"
 #include "support/testbed_fixture.h"
 
 using namespace vexbed;

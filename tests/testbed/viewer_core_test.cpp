@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "shell/message_log.h"
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 #include "support/viewer_fixture.h"
 
 using namespace vexbed;
@@ -18,13 +18,13 @@ using namespace vexbed::test;
 namespace {
 
 // A page so tall that its 1400-pixel render is refused (-5).
-nvtest::PageSpec UnrenderablePage() { return {.width = 72, .height = 1200, .text = {{.x = 5, .y = 600, .text = "orbit"}}}; }
+nvtest::SamplePage UnrenderablePage() { return {.width = 72, .height = 1200, .text = {{.x = 5, .y = 600, .text = "orbit"}}}; }
 
 std::string PdfWithUnrenderablePage(int unrenderable, int pages) {
   nvtest::PdfBuilder builder;
   for (int page = 1; page <= pages; ++page) {
     builder.AddPage(page == unrenderable ? UnrenderablePage()
-                                         : nvtest::PageSpec{.text = {{.text = "Page " + std::to_string(page)}}});
+                                         : nvtest::SamplePage{.text = {{.text = "Page " + std::to_string(page)}}});
   }
   return builder.Bytes();
 }

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "support/fixtures.h"
+#include "samples/fixtures.h"
 #include "support/viewer_fixture.h"
 
 using namespace vexbed;

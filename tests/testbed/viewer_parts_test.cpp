@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "support/fixtures.h"
+#include "samples/fixtures.h"
 #include "support/viewer_fixture.h"
 #include "viewer/bookmark_list.h"
 #include "viewer/find_walk.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "shell/message_log.h"
-#include "support/fixtures.h"
+#include "samples/fixtures.h"
 #include "support/viewer_fixture.h"
 
 using namespace vexbed;

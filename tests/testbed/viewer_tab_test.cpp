@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 #include "support/testbed_fixture.h"
 #include "support/viewer_fixture.h"
 

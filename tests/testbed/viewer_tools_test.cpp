@@ -8,8 +8,8 @@
 
 #include "nolvane.h"
 #include "shell/message_log.h"
-#include "support/fixtures.h"
-#include "support/pdf_builder.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
 #include "support/viewer_fixture.h"
 
 using namespace vexbed;

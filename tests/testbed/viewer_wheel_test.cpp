@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "support/fixtures.h"
+#include "samples/fixtures.h"
 #include "support/viewer_fixture.h"
 
 using namespace vexbed;

@@ -9,7 +9,7 @@
 #include <string>
 #include <type_traits>
 
-#include "frame/pdfium_api.h"
+#include "pdfium_api.h"
 #include "nolvane.h"
 #include "platform/win32/wide_text.h"
 #include "windows_fixtures.h"
@@ -29,12 +29,12 @@ TEST(Exports, NamesOutsideTheAnsiCodePage) {
   nvwin::WriteBytes(source, nvwin::ReadBytes(nvwin::Fixture("numbered.pdf")));
   EXPECT_EQ(NV_GetPageCount(source.c_str()), 4);
   const std::string copy = folder.File("Ausz\xC3\xBCg \xCE\xA9.pdf");
-  EXPECT_EQ(NV_SavePDFPages(source.c_str(), "2-3", copy.c_str()), 0);
+  EXPECT_EQ(NV_SavePDFPages(source.c_str(), "2-3", copy.c_str()), NV_OK);
   EXPECT_TRUE(WideNameExists(copy));
   EXPECT_EQ(NV_GetPageCount(copy.c_str()), 2);
   const std::string jpg = folder.File("Bild \xCE\xA9.jpg");
   const int32_t page = 1, width = 120, quality = 88;
-  EXPECT_EQ(NV_ExtractJPG(source.c_str(), &page, jpg.c_str(), &width, &quality), 0);
+  EXPECT_EQ(NV_ExtractJPG(source.c_str(), &page, jpg.c_str(), &width, &quality), NV_OK);
   EXPECT_TRUE(WideNameExists(jpg));
   EXPECT_EQ(folder.Names().size(), 3u);
 }
@@ -45,9 +45,9 @@ TEST(Exports, AnExistingOutputIsNeverReplaced) {
   const std::string taken = folder.File("taken.pdf");
   nvwin::WriteBytes(taken, "someone else's");
   ASSERT_TRUE(CreateDirectoryW(nv::platform::Widen(folder.File("pages")).value().c_str(), nullptr));
-  EXPECT_EQ(NV_SavePDFPages(pdf.c_str(), "1", taken.c_str()), -6);
-  EXPECT_EQ(NV_RotatePDFAllPages(pdf.c_str(), 90, taken.c_str()), -6);
-  EXPECT_EQ(NV_SplitPDF(pdf.c_str(), folder.File("pages").c_str()), -6);
+  EXPECT_EQ(NV_SavePDFPages(pdf.c_str(), "1", taken.c_str()), NV_DOC_OUTPUT_EXISTS);
+  EXPECT_EQ(NV_RotatePDFAllPages(pdf.c_str(), 90, taken.c_str()), NV_DOC_OUTPUT_EXISTS);
+  EXPECT_EQ(NV_SplitPDF(pdf.c_str(), folder.File("pages").c_str()), NV_DOC_OUTPUT_EXISTS);
   EXPECT_EQ(nvwin::ReadBytes(taken), "someone else's");
   EXPECT_EQ(NV_SplitPDF(pdf.c_str(), folder.File("split").c_str()), 4);
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"pages", "split", "taken.pdf"}))
@@ -57,12 +57,14 @@ TEST(Exports, AnExistingOutputIsNeverReplaced) {
 TEST(Exports, OutputPathRulesOfTheSystem) {
   nvwin::TempFolder folder;
   const std::string pdf = nvwin::Fixture("numbered.pdf");
-  EXPECT_EQ(NV_SavePDFPages(pdf.c_str(), "1", folder.File("out.pdf:extra").c_str()), -1);
-  EXPECT_EQ(NV_SavePDFPages(pdf.c_str(), "1", (folder.path() + "\\").c_str()), -1);
-  EXPECT_EQ(NV_SavePDFPages(pdf.c_str(), "1", (folder.path() + "/").c_str()), -1);
-  EXPECT_EQ(NV_SavePDFPages(pdf.c_str(), "1", folder.File("missing\\out.pdf").c_str()), -5);
+  EXPECT_EQ(NV_SavePDFPages(pdf.c_str(), "1", folder.File("out.pdf:extra").c_str()),
+            NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_SavePDFPages(pdf.c_str(), "1", (folder.path() + "\\").c_str()), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_SavePDFPages(pdf.c_str(), "1", (folder.path() + "/").c_str()), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_SavePDFPages(pdf.c_str(), "1", folder.File("missing\\out.pdf").c_str()),
+            NV_DOC_OUTPUT_FAILED);
   const std::string forward = folder.path() + "/sub/../out.pdf";
-  EXPECT_EQ(NV_SavePDFPages(pdf.c_str(), "1", forward.c_str()), 0);
+  EXPECT_EQ(NV_SavePDFPages(pdf.c_str(), "1", forward.c_str()), NV_OK);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"out.pdf"});
 }
 
@@ -72,7 +74,7 @@ TEST(Exports, JpegNamingTheSourceByAnotherSpellingIsRefused) {
   nvwin::WriteBytes(pdf, nvwin::ReadBytes(nvwin::Fixture("numbered.pdf")));
   const int32_t page = 1, width = 100, quality = 50;
   EXPECT_EQ(NV_ExtractJPG(pdf.c_str(), &page, folder.File("SOURCE.PDF").c_str(), &width, &quality),
-            -1);
+            NV_BAD_ARGUMENT);
   EXPECT_EQ(NV_GetPageCount(pdf.c_str()), 4);
 }
 
@@ -91,7 +93,7 @@ TEST(Exports, AnImageJobTakesEveryKindOfImage) {
   nvwin::TempFolder folder;
   const std::string out = folder.File("images.pdf");
   int32_t job = 0;
-  ASSERT_EQ(NV_BeginImagePDF(out.c_str(), &job), 0);
+  ASSERT_EQ(NV_BeginImagePDF(out.c_str(), &job), NV_OK);
   struct Row {
     const char* file;
     int pages;
@@ -101,17 +103,18 @@ TEST(Exports, AnImageJobTakesEveryKindOfImage) {
   int pages = 0;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.file);
-    EXPECT_EQ(NV_AddImageFile(job, nvwin::Fixture(row.file).c_str()), 0);
+    EXPECT_EQ(NV_AddImageFile(job, nvwin::Fixture(row.file).c_str()), NV_OK);
     pages += row.pages;
   }
-  EXPECT_EQ(NV_FinishImagePDF(job), 0);
+  EXPECT_EQ(NV_FinishImagePDF(job), NV_OK);
   EXPECT_EQ(NV_GetPageCount(out.c_str()), pages);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"images.pdf"});
 }
 
 TEST(Exports, PrintingAnswersUnavailableAfterItsArgumentChecks) {
-  EXPECT_EQ(NV_PrintPDF(nvwin::Fixture("numbered.pdf").c_str(), 0), -1);
-  EXPECT_EQ(NV_PrintPDF(nvwin::Fixture("numbered.pdf").c_str(), 0x10010), -3);
+  EXPECT_EQ(NV_PrintPDF(nvwin::Fixture("numbered.pdf").c_str(), 0), NV_BAD_ARGUMENT);
+  EXPECT_EQ(NV_PrintPDF(nvwin::Fixture("numbered.pdf").c_str(), 0x10010),
+            NV_PRINT_DIALOG_FAILED);
 }
 
 // Declared as plain (cdecl) C functions, as the DLL defines them.

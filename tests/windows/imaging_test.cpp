@@ -11,8 +11,8 @@
 
 #include "nolvane.h"
 #include "platform/win32/wide_text.h"
-#include "render/imaging/decoder.h"
-#include "render/imaging/wic/com.h"
+#include "imaging/decoder.h"
+#include "imaging/wic/com.h"
 #include "windows_fixtures.h"
 
 namespace {
@@ -206,7 +206,7 @@ class WicJpegExport : public testing::Test {
     const int32_t page = 1, width = 300;
     for (int i = 0; i < 3; ++i) {
       const std::string jpg = folder_.File("q" + std::to_string(kQualities[i]) + ".jpg");
-      ASSERT_EQ(NV_ExtractJPG(pdf.c_str(), &page, jpg.c_str(), &width, &kQualities[i]), 0);
+      ASSERT_EQ(NV_ExtractJPG(pdf.c_str(), &page, jpg.c_str(), &width, &kQualities[i]), NV_OK);
       jpegs_[i] = ReadJpeg(jpg);
       sizes_[i] = nvwin::ReadBytes(jpg).size();
     }
@@ -245,7 +245,7 @@ TEST(WicJpegApartment, WorksInTheCallersSingleThreadedApartment) {
   const std::string pdf = nvwin::Fixture("numbered.pdf");
   const std::string jpg = folder.File("sta.jpg");
   const int32_t page = 2, width = 80, quality = 88;
-  EXPECT_EQ(NV_ExtractJPG(pdf.c_str(), &page, jpg.c_str(), &width, &quality), 0);
+  EXPECT_EQ(NV_ExtractJPG(pdf.c_str(), &page, jpg.c_str(), &width, &quality), NV_OK);
   EXPECT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_FALSE) << "still initialised";
   CoUninitialize();
   CoUninitialize();

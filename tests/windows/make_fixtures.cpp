@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "support/bmp_files.h"
-#include "support/fixtures.h"
-#include "support/image_files.h"
-#include "support/pdf_builder.h"
+#include "samples/bmp_files.h"
+#include "samples/fixtures.h"
+#include "samples/image_files.h"
+#include "samples/pdf_builder.h"
 
 namespace {
 

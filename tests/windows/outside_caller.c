@@ -24,31 +24,33 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* pdf = argv[1];
-  Expect("NV_TestConnection", NV_TestConnection(), 12345);
-  Expect("NV_CheckPDF", NV_CheckPDF(pdf), 0);
+  Expect("NV_TestConnection", NV_TestConnection(), NV_CONNECTION_ANSWER);
+  Expect("NV_CheckPDF", NV_CheckPDF(pdf), NV_CHECK_USABLE);
   if (NV_GetPageCount(pdf) < 1) {
     printf("NV_GetPageCount found no pages in %s\n", pdf);
     ++failures;
   }
   /* Bad arguments answer at once, before any file is touched. */
-  Expect("NV_SavePDFPages", NV_SavePDFPages(pdf, "", "out.pdf"), -1);
-  Expect("NV_SplitPDF", NV_SplitPDF(NULL, "folder"), -1);
-  Expect("NV_MergePDFs", NV_MergePDFs(pdf, "out.pdf", NULL), -1);
-  Expect("NV_RotatePDFPage", NV_RotatePDFPage(pdf, 1, 45, "out.pdf"), -1);
-  Expect("NV_RotatePDFAllPages", NV_RotatePDFAllPages(pdf, 0, "out.pdf"), -1);
-  Expect("NV_ExtractJPG", NV_ExtractJPG(pdf, &page, "out.jpg", &width, NULL), -1);
-  Expect("NV_ExtractTest", NV_ExtractTest("a.pdf|1|b.jpg|100"), -1);
-  Expect("NV_GetPDFMetadata", NV_GetPDFMetadata(pdf, "Nothing", buffer, sizeof buffer), -1);
-  Expect("NV_SearchPDFPage", NV_SearchPDFPage(pdf, 0, "x"), -1);
-  Expect("NV_FindPDFText", NV_FindPDFText(pdf, 1, "x", NULL), -1);
-  Expect("NV_GetPDFPageText", NV_GetPDFPageText(pdf, 1, buffer, 0), -1);
-  Expect("NV_GetPDFBookmarks", NV_GetPDFBookmarks(pdf, buffer, sizeof buffer, 2), -1);
-  Expect("NV_PrintPDF", NV_PrintPDF(pdf, 0), -1);
-  Expect("NV_BeginImagePDF", NV_BeginImagePDF("out.pdf", NULL), -1);
-  Expect("NV_AddImageFile", NV_AddImageFile(-5, "a.png"), -2);
-  Expect("NV_AddJPGPage", NV_AddJPGPage(-5, "a.jpg"), -2);
-  Expect("NV_FinishImagePDF", NV_FinishImagePDF(-5), -2);
-  Expect("NV_AbortImagePDF", NV_AbortImagePDF(-5), 0);
+  Expect("NV_SavePDFPages", NV_SavePDFPages(pdf, "", "out.pdf"), NV_BAD_ARGUMENT);
+  Expect("NV_SplitPDF", NV_SplitPDF(NULL, "folder"), NV_BAD_ARGUMENT);
+  Expect("NV_MergePDFs", NV_MergePDFs(pdf, "out.pdf", NULL), NV_BAD_ARGUMENT);
+  Expect("NV_RotatePDFPage", NV_RotatePDFPage(pdf, 1, 45, "out.pdf"), NV_BAD_ARGUMENT);
+  Expect("NV_RotatePDFAllPages", NV_RotatePDFAllPages(pdf, 0, "out.pdf"), NV_BAD_ARGUMENT);
+  Expect("NV_ExtractJPG", NV_ExtractJPG(pdf, &page, "out.jpg", &width, NULL), NV_BAD_ARGUMENT);
+  Expect("NV_ExtractTest", NV_ExtractTest("a.pdf|1|b.jpg|100"), NV_BAD_ARGUMENT);
+  Expect("NV_GetPDFMetadata", NV_GetPDFMetadata(pdf, "Nothing", buffer, sizeof buffer),
+         NV_BAD_ARGUMENT);
+  Expect("NV_SearchPDFPage", NV_SearchPDFPage(pdf, 0, "x"), NV_BAD_ARGUMENT);
+  Expect("NV_FindPDFText", NV_FindPDFText(pdf, 1, "x", NULL), NV_BAD_ARGUMENT);
+  Expect("NV_GetPDFPageText", NV_GetPDFPageText(pdf, 1, buffer, 0), NV_BAD_ARGUMENT);
+  Expect("NV_GetPDFBookmarks", NV_GetPDFBookmarks(pdf, buffer, sizeof buffer, 2),
+         NV_BAD_ARGUMENT);
+  Expect("NV_PrintPDF", NV_PrintPDF(pdf, 0), NV_BAD_ARGUMENT);
+  Expect("NV_BeginImagePDF", NV_BeginImagePDF("out.pdf", NULL), NV_BAD_ARGUMENT);
+  Expect("NV_AddImageFile", NV_AddImageFile(-5, "a.png"), NV_JOB_UNKNOWN);
+  Expect("NV_AddJPGPage", NV_AddJPGPage(-5, "a.jpg"), NV_JOB_UNKNOWN);
+  Expect("NV_FinishImagePDF", NV_FinishImagePDF(-5), NV_JOB_UNKNOWN);
+  Expect("NV_AbortImagePDF", NV_AbortImagePDF(-5), NV_OK);
   if (failures == 0) printf("all 21 exports answered as expected\n");
   return failures == 0 ? 0 : 1;
 }

@@ -12,20 +12,20 @@ namespace {
 // bad arguments included, is one answer, so batch screening needs no cases.
 ResultCode CheckPdf(const char* pdf_path) {
   const auto path = PathArgument(pdf_path);
-  if (!path) return kCheckUnusable;
+  if (!path) return NV_CHECK_UNUSABLE;
   EngineSession session;
   const ScopedDocument document = session.LoadDocument(*path);
-  if (!document) return kCheckUnusable;
+  if (!document) return NV_CHECK_UNUSABLE;
   const ScopedPage first_page(FPDF_LoadPage(document.get(), 0));
-  return first_page ? kCheckUsable : kCheckUnusable;
+  return first_page ? NV_CHECK_USABLE : NV_CHECK_UNUSABLE;
 }
 
 ResultCode GetPageCount(const char* pdf_path) {
   const auto path = PathArgument(pdf_path);
-  if (!path) return kBadArgument;
+  if (!path) return NV_BAD_ARGUMENT;
   EngineSession session;
   const ScopedDocument document = session.LoadDocument(*path);
-  if (!document) return kNotLoadable;
+  if (!document) return NV_DOC_NOT_LOADABLE;
   return FPDF_GetPageCount(document.get());
 }
 
@@ -33,11 +33,11 @@ ResultCode GetPageCount(const char* pdf_path) {
 }  // namespace nv
 
 extern "C" int32_t NV_CheckPDF(const char* pdfPath) {
-  return nv::CallFrame(nv::internal_failure::kCheckPdf).Run([&] { return nv::CheckPdf(pdfPath); });
+  return nv::CallFrame(NV_CHECK_UNUSABLE).Run([&] { return nv::CheckPdf(pdfPath); });
 }
 
 extern "C" int32_t NV_GetPageCount(const char* pdfPath) {
-  return nv::CallFrame(nv::internal_failure::kGetPageCount).Run([&] {
+  return nv::CallFrame(NV_DOC_NOT_LOADABLE).Run([&] {
     return nv::GetPageCount(pdfPath);
   });
 }

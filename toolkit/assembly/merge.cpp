@@ -20,15 +20,15 @@ constexpr char kPathSeparator = '|';
 ResultCode AppendInput(const EngineSession& session, std::string_view item, FPDF_DOCUMENT output,
                        int32_t& page_total) {
   const auto path = Utf8PathArgument(item);
-  if (!path) return kBadArgument;
+  if (!path) return NV_BAD_ARGUMENT;
   const ScopedDocument input = session.LoadDocument(*path);
-  if (!input) return kNotLoadable;
+  if (!input) return NV_DOC_NOT_LOADABLE;
   const int32_t pages = FPDF_GetPageCount(input.get());
-  if (pages < 1) return kPageOutOfRange;
-  if (pages > std::numeric_limits<int32_t>::max() - page_total) return kEngineRefused;
-  if (!FPDF_ImportPages(output, input.get(), nullptr, page_total)) return kEngineRefused;
+  if (pages < 1) return NV_DOC_PAGE_OUT_OF_RANGE;
+  if (pages > std::numeric_limits<int32_t>::max() - page_total) return NV_DOC_ENGINE_REFUSED;
+  if (!FPDF_ImportPages(output, input.get(), nullptr, page_total)) return NV_DOC_ENGINE_REFUSED;
   page_total += pages;
-  return kOk;
+  return NV_OK;
 }
 
 // Reads the inputs in list order; failed_item holds the position of the one
@@ -39,31 +39,31 @@ ResultCode AppendAllInputs(const EngineSession& session, std::string_view list,
     failed_item = position;
     const size_t bar = list.find(kPathSeparator);
     const ResultCode appended = AppendInput(session, list.substr(0, bar), output, page_total);
-    if (appended != kOk) return appended;
+    if (appended != NV_OK) return appended;
     if (bar == std::string_view::npos) break;
     list.remove_prefix(bar + 1);
   }
   failed_item = 0;
-  return kOk;
+  return NV_OK;
 }
 
 ResultCode MergePdfs(const char* path_list, const char* out_path, int32_t& failed_item) {
   const auto list = MeasureText(path_list, kPathListLimit);
   const auto target_path = OutputPathArgument(out_path);
-  if (!list || !target_path) return kBadArgument;
+  if (!list || !target_path) return NV_BAD_ARGUMENT;
   // The output name is claimed before any input is opened, so a list that
   // names the output itself is refused at once.
   OutputFile output;
   const ResultCode created = CreateOutputFile(*target_path, output);
-  if (created != kOk) return created;
+  if (created != NV_OK) return created;
 
   EngineSession session;
   const ScopedDocument merged(FPDF_CreateNewDocument());
-  if (!merged) return kEngineRefused;
+  if (!merged) return NV_DOC_ENGINE_REFUSED;
   int32_t page_total = 0;
   const ResultCode read = AppendAllInputs(session, *list, merged.get(), page_total, failed_item);
-  if (read != kOk) return read;
-  if (FPDF_GetPageCount(merged.get()) != page_total) return kEngineRefused;
+  if (read != NV_OK) return read;
+  if (FPDF_GetPageCount(merged.get()) != page_total) return NV_DOC_ENGINE_REFUSED;
   return SaveVerifyCommit(merged.get(), page_total, output);
 }
 
@@ -71,7 +71,7 @@ ResultCode MergePdfs(const char* path_list, const char* out_path, int32_t& faile
 }  // namespace nv
 
 extern "C" int32_t NV_MergePDFs(const char* pathList, const char* outPath, int32_t* failedItem) {
-  return nv::CallFrame(nv::internal_failure::kDocumentWriters).Writes(failedItem).Run([&] {
+  return nv::CallFrame(NV_DOC_OUTPUT_FAILED).Writes(failedItem).Run([&] {
     return nv::MergePdfs(pathList, outPath, *failedItem);
   });
 }

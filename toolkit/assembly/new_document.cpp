@@ -5,17 +5,16 @@ namespace nv {
 ResultCode CopyPagesIntoNewDocument(FPDF_DOCUMENT source, const std::vector<int32_t>& indices,
                                     ScopedDocument& copy) {
   copy.reset(FPDF_CreateNewDocument());
-  if (!copy) return kEngineRefused;
+  if (!copy) return NV_DOC_ENGINE_REFUSED;
   if (!FPDF_ImportPagesByIndex(copy.get(), source, indices.data(), indices.size(), 0)) {
-    return kEngineRefused;
+    return NV_DOC_ENGINE_REFUSED;
   }
-  if (FPDF_GetPageCount(copy.get()) != static_cast<int>(indices.size())) return kEngineRefused;
-  return kOk;
+  if (FPDF_GetPageCount(copy.get()) != static_cast<int>(indices.size())) return NV_DOC_ENGINE_REFUSED;
+  return NV_OK;
 }
 
 ResultCode CreateOutputFile(std::string_view output_path, OutputFile& output) {
-  const ResultCode created = CreateTempSibling(output_path, output);
-  return created == kTempNotMade ? kOutputFailed : created;
+  return CreateTempSibling(output_path, output, NV_DOC_OUTPUT_FAILED);
 }
 
 }  // namespace nv

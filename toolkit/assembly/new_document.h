@@ -12,7 +12,7 @@
 namespace nv {
 
 // A new document holding copies of the source pages at these 0-based
-// indices, in this order, with their resources. kOk; kEngineRefused when the
+// indices, in this order, with their resources. NV_OK; NV_DOC_ENGINE_REFUSED when the
 // engine makes no document, refuses the import, or the copy holds another
 // number of pages.
 ResultCode CopyPagesIntoNewDocument(FPDF_DOCUMENT source, const std::vector<int32_t>& indices,

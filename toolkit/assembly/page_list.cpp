@@ -29,15 +29,15 @@ std::optional<PageRange> ParseItem(std::string_view item) {
 
 ResultCode AppendItem(std::string_view item, int32_t page_count, std::vector<int32_t>& indices) {
   const auto range = ParseItem(item);
-  if (!range) return kBadArgument;
-  if (range->last > page_count) return kPageOutOfRange;
+  if (!range) return NV_BAD_ARGUMENT;
+  if (range->last > page_count) return NV_DOC_PAGE_OUT_OF_RANGE;
   // Checked before expanding, so a huge range never grows the list.
   const size_t pages = static_cast<size_t>(range->last) - range->first + 1;
-  if (pages > kMostListedPages - indices.size()) return kBadArgument;
+  if (pages > kMostListedPages - indices.size()) return NV_BAD_ARGUMENT;
   // Counted, not compared with `last`, so a range ending at the largest
   // page number cannot step past it.
   for (size_t i = 0; i < pages; ++i) indices.push_back(range->first - 1 + static_cast<int32_t>(i));
-  return kOk;
+  return NV_OK;
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ ResultCode ParsePageList(std::string_view list, int32_t page_count,
   while (true) {
     const size_t comma = list.find(',');
     const ResultCode item = AppendItem(list.substr(0, comma), page_count, indices);
-    if (item != kOk || comma == std::string_view::npos) return item;
+    if (item != NV_OK || comma == std::string_view::npos) return item;
     list.remove_prefix(comma + 1);
   }
 }

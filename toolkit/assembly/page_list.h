@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/result_codes.h"
+#include "frame/call_frame.h"
 
 namespace nv {
 
@@ -17,8 +17,8 @@ namespace nv {
 inline constexpr size_t kMostListedPages = 100000;
 
 // Appends the 0-based index of every page the list names, in list order.
-// kOk; kBadArgument for a list that does not parse or names too many pages;
-// kPageOutOfRange for a page past page_count. Items are read one by one, so
+// NV_OK; NV_BAD_ARGUMENT for a list that does not parse or names too many pages;
+// NV_DOC_PAGE_OUT_OF_RANGE for a page past page_count. Items are read one by one, so
 // the answer is that of the first item that fails.
 ResultCode ParsePageList(std::string_view list, int32_t page_count,
                          std::vector<int32_t>& indices);

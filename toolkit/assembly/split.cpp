@@ -28,46 +28,46 @@ ResultCode WritePageFile(FPDF_DOCUMENT source, int32_t index, int32_t page_count
                          TempSiblingFolder& folder) {
   ScopedDocument copy;
   const ResultCode copied = CopyPagesIntoNewDocument(source, {index}, copy);
-  if (copied != kOk) return copied;
+  if (copied != NV_OK) return copied;
   const std::string page_path =
       platform::JoinPath(folder.path(), PageFileName(index + 1, page_count));
   OutputFile output;
-  if (CreateTempSibling(page_path, output) != kOk) return kOutputFailed;
+  if (CreateTempSibling(page_path, output, NV_DOC_OUTPUT_FAILED) != NV_OK) return NV_DOC_OUTPUT_FAILED;
   folder.AddFile(output.target.full);
   // The page's data and name are forced to disk with the folder's commit.
   const ResultCode saved = SaveVerifyCommit(copy.get(), 1, output, NameSync::kWithFolder);
-  return saved == kOk ? kOk : kOutputFailed;
+  return saved == NV_OK ? NV_OK : NV_DOC_OUTPUT_FAILED;
 }
 
 ResultCode SplitPdf(const char* pdf_path, const char* out_folder) {
   const auto source_path = PathArgument(pdf_path);
   const auto folder_path = OutputPathArgument(out_folder);
-  if (!source_path || !folder_path) return kBadArgument;
+  if (!source_path || !folder_path) return NV_BAD_ARGUMENT;
   const auto target = ResolveOutputPath(*folder_path);
-  if (!target) return CurrentFolderIsGone(*folder_path) ? kOutputFailed : kBadArgument;
-  if (PathExists(target->full)) return kOutputExists;
+  if (!target) return CurrentFolderIsGone(*folder_path) ? NV_DOC_OUTPUT_FAILED : NV_BAD_ARGUMENT;
+  if (PathExists(target->full)) return NV_DOC_OUTPUT_EXISTS;
 
   EngineSession session;
   const ScopedDocument source = session.LoadDocument(*source_path);
-  if (!source) return kNotLoadable;
+  if (!source) return NV_DOC_NOT_LOADABLE;
   const int32_t page_count = FPDF_GetPageCount(source.get());
-  if (page_count <= 0) return kPageOutOfRange;
+  if (page_count <= 0) return NV_DOC_PAGE_OUT_OF_RANGE;
 
   TempSiblingFolder folder;
-  if (folder.Create(*target) != kOk) return kOutputFailed;
+  if (folder.Create(*target) != NV_OK) return NV_DOC_OUTPUT_FAILED;
   for (int32_t index = 0; index < page_count; ++index) {
     const ResultCode written = WritePageFile(source.get(), index, page_count, folder);
-    if (written != kOk) return written;
+    if (written != NV_OK) return written;
   }
   const ResultCode committed = folder.Commit(*target);
-  return committed == kOk ? page_count : committed;
+  return committed == NV_OK ? page_count : committed;
 }
 
 }  // namespace
 }  // namespace nv
 
 extern "C" int32_t NV_SplitPDF(const char* pdfPath, const char* outFolder) {
-  return nv::CallFrame(nv::internal_failure::kDocumentWriters).Run([&] {
+  return nv::CallFrame(NV_DOC_OUTPUT_FAILED).Run([&] {
     return nv::SplitPdf(pdfPath, outFolder);
   });
 }

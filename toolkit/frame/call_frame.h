@@ -7,9 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "frame/result_codes.h"
+#include "nolvane.h"
 
 namespace nv {
+
+// What every export answers; the named values are in nolvane.h.
+using ResultCode = int32_t;
 
 class CallFrame {
  public:
@@ -38,7 +41,7 @@ class CallFrame {
 
   template <class Body>
   ResultCode Run(Body&& body) noexcept {
-    if (pointer_missing_) return kBadArgument;
+    if (pointer_missing_) return NV_BAD_ARGUMENT;
     ClearOutputs();
     try {
       return body();

@@ -27,33 +27,22 @@ TempSibling::~TempSibling() {
   if (created_) platform::DeleteFileIfPresent(path_);
 }
 
-OutputStream::~OutputStream() {
-  if (stream_ != nullptr) std::fclose(stream_);
-}
-
-FILE* OutputStream::Release() {
-  FILE* stream = stream_;
-  stream_ = nullptr;
-  return stream;
-}
-
-ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output) {
+ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output,
+                             ResultCode not_made) {
   auto resolved = ResolveOutputPath(output_path);
-  if (!resolved) return CurrentFolderIsGone(output_path) ? kTempNotMade : kBadArgument;
+  if (!resolved) return CurrentFolderIsGone(output_path) ? not_made : NV_BAD_ARGUMENT;
   output.target = std::move(*resolved);
-  if (PathExists(output.target.full)) return kOutputExists;
-  return OpenTempSibling(output);
+  if (PathExists(output.target.full)) return NV_DOC_OUTPUT_EXISTS;
+  return OpenTempSibling(output) ? NV_OK : not_made;
 }
 
-ResultCode OpenTempSibling(OutputFile& output) {
+bool OpenTempSibling(OutputFile& output) {
   auto temp_path = TemporarySiblingName(output.target.Directory());
-  if (!temp_path) return kTempNotMade;
+  if (!temp_path) return false;
   bool created = false;
-  FILE* stream = platform::CreateNewFile(*temp_path, created);
+  output.stream.reset(platform::CreateNewFile(*temp_path, created));
   if (created) output.temp.Adopt(std::move(*temp_path));
-  if (stream == nullptr) return kTempNotMade;
-  output.stream.Reset(stream);
-  return kOk;
+  return output.stream != nullptr;
 }
 
 DocumentFileWriter::DocumentFileWriter(FILE* out) : FPDF_FILEWRITE{1, WriteBlockToStream}, stream(out) {}
@@ -68,16 +57,16 @@ ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, Out
                             NameSync name_sync) {
   DocumentFileWriter writer(output.stream.get());
   if (!FPDF_SaveAsCopy(document, &writer, FPDF_NO_INCREMENTAL) || writer.failed) {
-    return kOutputFailed;
+    return NV_DOC_OUTPUT_FAILED;
   }
-  FILE* stream = output.stream.Release();
+  FILE* stream = output.stream.release();
   const bool closed = name_sync == NameSync::kWithFolder
                             ? platform::StartWriteBackAndClose(stream)
                             : SyncAndClose(stream);
-  if (!closed) return kOutputFailed;
+  if (!closed) return NV_DOC_OUTPUT_FAILED;
   {
     const ScopedDocument check(FPDF_LoadDocument(output.temp.path().c_str(), nullptr));
-    if (!check || FPDF_GetPageCount(check.get()) != expected_page_count) return kOutputFailed;
+    if (!check || FPDF_GetPageCount(check.get()) != expected_page_count) return NV_DOC_OUTPUT_FAILED;
   }
   hooks::Run(hooks::Point::kBeforeCommit);
   const CommitResult committed = CommitRename(output.temp.path(), output.target.full, name_sync);
@@ -94,13 +83,13 @@ CommitResult CommitRename(const std::string& from, const std::string& to, NameSy
 ResultCode CommitResultCode(CommitResult result) {
   switch (result) {
     case CommitResult::kDone:
-      return kOk;
+      return NV_OK;
     case CommitResult::kTargetExists:
-      return kOutputExists;
+      return NV_DOC_OUTPUT_EXISTS;
     case CommitResult::kFailed:
       break;
   }
-  return kOutputFailed;
+  return NV_DOC_OUTPUT_FAILED;
 }
 
 TempSiblingFolder::~TempSiblingFolder() {
@@ -111,14 +100,14 @@ TempSiblingFolder::~TempSiblingFolder() {
 
 ResultCode TempSiblingFolder::Create(const ResolvedPath& target) {
   auto name = TemporarySiblingName(target.Directory());
-  if (!name || !platform::CreateFolder(*name)) return kOutputFailed;
+  if (!name || !platform::CreateFolder(*name)) return NV_DOC_OUTPUT_FAILED;
   path_ = std::move(*name);
   active_ = true;
-  return kOk;
+  return NV_OK;
 }
 
 ResultCode TempSiblingFolder::Commit(const ResolvedPath& target) {
-  if (!platform::SyncFiles(files_)) return kOutputFailed;
+  if (!platform::SyncFiles(files_)) return NV_DOC_OUTPUT_FAILED;
   platform::SyncFolder(path_);
   hooks::Run(hooks::Point::kBeforeCommit);
   const CommitResult committed = CommitRename(path_, target.full);

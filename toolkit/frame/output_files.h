@@ -9,17 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/call_frame.h"
+#include "frame/handle_owners.h"
 #include "frame/output_path.h"
-#include "frame/pdfium_api.h"
-#include "frame/result_codes.h"
+#include "pdfium_api.h"
 #include "platform/files.h"
 #include "platform/rename.h"
 
 namespace nv {
-
-// TempSibling's own answer when the temporary file cannot be made; callers
-// map it (document exports give kOutputFailed).
-inline constexpr ResultCode kTempNotMade = -4;
 
 // A temporary file that belongs to the operation until it is committed.
 class TempSibling {
@@ -39,39 +36,24 @@ class TempSibling {
   bool created_ = false;
 };
 
-// The buffered stream onto a temporary file; closed when the owner goes away
-// unless it was taken out to be closed by hand.
-class OutputStream {
- public:
-  OutputStream() = default;
-  OutputStream(const OutputStream&) = delete;
-  OutputStream& operator=(const OutputStream&) = delete;
-  ~OutputStream();
-
-  FILE* get() const { return stream_; }
-  void Reset(FILE* stream) { stream_ = stream; }
-  FILE* Release();
-
- private:
-  FILE* stream_ = nullptr;
-};
-
 // One output in the making. The members are declared so that they go away in
 // the right order: the stream closes before the temporary file is deleted.
 struct OutputFile {
   ResolvedPath target;
   TempSibling temp;
-  OutputStream stream;
+  ScopedFile stream;  // released to be closed by hand where the close must succeed
 };
 
 // Resolves the output path, refuses an existing target, and creates the
-// temporary file beside it with its stream open. kOk; kBadArgument path not
-// resolvable; kOutputExists target exists; kTempNotMade otherwise.
-ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output);
+// temporary file beside it with its stream open. NV_OK; NV_BAD_ARGUMENT path not
+// resolvable; NV_DOC_OUTPUT_EXISTS target exists (the image jobs' code has the
+// same value); not_made, the calling export's own code, otherwise.
+ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output,
+                             ResultCode not_made);
 
 // Creates the temporary file beside output.target, which is already
-// resolved, with its stream open. kOk; kTempNotMade.
-ResultCode OpenTempSibling(OutputFile& output);
+// resolved, with its stream open; false when it cannot be made.
+bool OpenTempSibling(OutputFile& output);
 
 // The write sink PDFium saves through. Once a write fails every later write
 // is refused without touching the stream, so a failed save never leaves data
@@ -91,7 +73,7 @@ enum class NameSync { kNow, kWithFolder };
 // Saves the document completely (not incrementally) into the output's
 // stream, flushes and syncs it, closes it, loads it again and compares the
 // page count, then commits it onto the target. Runs inside the caller's
-// engine session. kOk; kOutputFailed; kOutputExists when the target appeared
+// engine session. NV_OK; NV_DOC_OUTPUT_FAILED; NV_DOC_OUTPUT_EXISTS when the target appeared
 // meanwhile.
 ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, OutputFile& output,
                             NameSync name_sync = NameSync::kNow);
@@ -121,14 +103,14 @@ class TempSiblingFolder {
   TempSiblingFolder& operator=(const TempSiblingFolder&) = delete;
   ~TempSiblingFolder();
 
-  // Creates the folder in the target's parent. kOk; kOutputFailed.
+  // Creates the folder in the target's parent. NV_OK; NV_DOC_OUTPUT_FAILED.
   ResultCode Create(const ResolvedPath& target);
   const std::string& path() const { return path_; }
   // Files are listed before they are written, so a half-written one goes too.
   void AddFile(std::string full_path) { files_.push_back(std::move(full_path)); }
   // Syncs the data of every listed file, then the folder, so the files and
-  // their names are on disk, then renames it onto the target. kOk;
-  // kOutputExists; kOutputFailed.
+  // their names are on disk, then renames it onto the target. NV_OK;
+  // NV_DOC_OUTPUT_EXISTS; NV_DOC_OUTPUT_FAILED.
   ResultCode Commit(const ResolvedPath& target);
 
  private:

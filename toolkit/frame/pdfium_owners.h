@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "frame/pdfium_api.h"
+#include "pdfium_api.h"
 
 namespace nv {
 

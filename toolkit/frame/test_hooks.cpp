@@ -1,8 +1,12 @@
+// The test core's hook points: code a test installs runs there, and the job
+// page limit can be lowered.
 #include "frame/test_hooks.h"
 
-#if defined(NV_WITH_TEST_HOOKS)
 #include <array>
+#include <atomic>
 #include <mutex>
+
+#include "imagejobs/job_limits.h"
 
 namespace nv::hooks {
 namespace {
@@ -34,4 +38,13 @@ void Run(Point point) {
 }
 
 }  // namespace nv::hooks
-#endif
+
+namespace nv {
+namespace {
+std::atomic<size_t> page_limit{kJobPageLimit};
+}  // namespace
+
+size_t JobPageLimit() { return page_limit.load(); }
+void SetJobPageLimitForTest(size_t limit) { page_limit.store(limit); }
+
+}  // namespace nv

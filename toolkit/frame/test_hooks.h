@@ -1,6 +1,8 @@
 // Points where the test build of the core lets a test run code in the middle
-// of an export (to inject a fault or race another party). The shared library
-// is built without them, so they cost nothing there.
+// of an export (to inject a fault or race another party). The sources are
+// compiled once; what a point does is chosen at link time: the test core links
+// test_hooks.cpp, the shared library no_test_hooks.cpp, whose points do
+// nothing and whose symbols the version script keeps inside.
 #pragma once
 
 #include <functional>
@@ -15,12 +17,9 @@ enum class Point {
   kCount
 };
 
-#if defined(NV_WITH_TEST_HOOKS)
-// Installs code to run at a point; an empty function removes it.
+// Installs code to run at a point; an empty function removes it. Only the
+// test core has it.
 void Set(Point point, std::function<void()> action);
 void Run(Point point);
-#else
-inline void Run(Point) {}
-#endif
 
 }  // namespace nv::hooks

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "render/imaging/decoder.h"
+#include "imaging/decoder.h"
 
 namespace nv {
 

@@ -28,16 +28,3 @@ bool EncodeFrameAsPng(imaging::PixelSource& frame, uint32_t width, uint32_t heig
 }
 
 }  // namespace nv
-
-#include "imagejobs/job_result_codes.h"
-#include "imagejobs/png_stream_page.h"
-
-namespace nv {
-
-ResultCode AddDecodedFramePage(ImageJob& job, imaging::PixelSource& frame) {
-  imaging::PngEncoder encoder;
-  if (!EncodeFrameAsPng(frame, frame.width(), frame.height(), encoder)) return jobs::kImageRefused;
-  return AddPngStreamPage(job, encoder.bytes(), frame.width(), frame.height());
-}
-
-}  // namespace nv

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "render/imaging/decoder.h"
-#include "render/imaging/png_encoder.h"
+#include "imaging/decoder.h"
+#include "imaging/png_encoder.h"
 
 namespace nv {
 
@@ -13,16 +13,5 @@ namespace nv {
 // decoded or the encoder fails.
 bool EncodeFrameAsPng(imaging::PixelSource& frame, uint32_t width, uint32_t height,
                       imaging::PngEncoder& encoder);
-
-}  // namespace nv
-
-#include "frame/result_codes.h"
-#include "imagejobs/image_job.h"
-
-namespace nv {
-
-// One page from a decoded frame: encoded as PNG, then its data copied by
-// AddPngStreamPage. kImageRefused when the frame does not decode or encode.
-ResultCode AddDecodedFramePage(ImageJob& job, imaging::PixelSource& frame);
 
 }  // namespace nv

@@ -10,19 +10,18 @@
 
 #include "frame/call_frame.h"
 #include "frame/text_arguments.h"
-#include "imagejobs/encode_frame_png.h"
+#include "imagejobs/decoded_frame_page.h"
 #include "imagejobs/fnv1a.h"
 #include "imagejobs/image_pdf_writer.h"
 #include "imagejobs/jpeg_frame_header.h"
 #include "imagejobs/job_limits.h"
 #include "imagejobs/job_registry.h"
-#include "imagejobs/job_result_codes.h"
 #include "imagejobs/png_stream_page.h"
 #include "imagejobs/read_file.h"
 #include "imagejobs/unchanged_png.h"
 #include "imagejobs/ycbcr_tiff.h"
 #include "nolvane.h"
-#include "render/imaging/decoder.h"
+#include "imaging/decoder.h"
 
 namespace nv {
 namespace {
@@ -66,27 +65,27 @@ ResultCode CopyJpegData(ImageJob& job, FILE* file, uint64_t size) {
   std::vector<uint8_t> buffer(static_cast<size_t>(std::min<uint64_t>(size, kCopyChunk)));
   for (uint64_t left = size; left > 0;) {
     const auto chunk = std::span(buffer).first(static_cast<size_t>(std::min<uint64_t>(left, kCopyChunk)));
-    if (!ReadExactly(file, chunk)) return jobs::kImageRefused;
-    if (!AppendBytes(job, std::span<const uint8_t>(chunk))) return jobs::kWriteFailed;
+    if (!ReadExactly(file, chunk)) return NV_JOB_IMAGE_REFUSED;
+    if (!AppendBytes(job, std::span<const uint8_t>(chunk))) return NV_JOB_WRITE_FAILED;
     record.digest = Fnv1a(record.digest, chunk);
     left -= chunk.size();
   }
-  return EndImageStream(job, record) ? kOk : jobs::kWriteFailed;
+  return EndImageStream(job, record) ? NV_OK : NV_JOB_WRITE_FAILED;
 }
 
 // One page from a JPEG file already open, read from its start.
 ResultCode AddJpegPageFrom(ImageJob& job, FILE* file) {
   const uint64_t size = SizeEndingAtEndOfImage(file);
-  if (size < 4 || !SeekTo(file, 0)) return jobs::kImageRefused;
+  if (size < 4 || !SeekTo(file, 0)) return NV_JOB_IMAGE_REFUSED;
   if (job.pages.size() >= JobPageLimit() || size > kImagePdfByteLimit - job.bytes_written) {
-    return jobs::kLimitReached;
+    return NV_JOB_LIMIT_REACHED;
   }
   const JpegHeaderScan scan = ScanJpegHeader(file, size);
   if (scan.outcome != JpegHeaderScan::Outcome::kAccepted || !SeekTo(file, 0)) {
-    return jobs::kImageRefused;
+    return NV_JOB_IMAGE_REFUSED;
   }
   const ImageInfo info{scan.frame.width, scan.frame.height, scan.frame.components};
-  if (!WritePageObjects(job, info, size, "/DCTDecode")) return jobs::kWriteFailed;
+  if (!WritePageObjects(job, info, size, "/DCTDecode")) return NV_JOB_WRITE_FAILED;
   return CopyJpegData(job, file, size);
 }
 
@@ -108,7 +107,7 @@ ResultCode AddSniffedFile(ImageJob& job, const std::string& path) {
   std::array<uint8_t, 4> first{};
   {
     const ScopedFile file = OpenForReading(path);
-    if (!file || !ReadExactly(file.get(), first)) return jobs::kImageRefused;
+    if (!file || !ReadExactly(file.get(), first)) return NV_JOB_IMAGE_REFUSED;
     if (first[0] == 0xFF && first[1] == 0xD8) return AddJpegPageFrom(job, file.get());
   }
   if (first == kPngStart) {
@@ -116,7 +115,7 @@ ResultCode AddSniffedFile(ImageJob& job, const std::string& path) {
   }
   const uint64_t written_before = job.bytes_written;
   const ResultCode result = AddFramesThroughImaging(job, path);
-  if (result == jobs::kImageRefused && job.bytes_written == written_before &&
+  if (result == NV_JOB_IMAGE_REFUSED && job.bytes_written == written_before &&
       first == kLittleEndianTiff) {
     return AddYCbCrTiffFrames(job, path);
   }
@@ -127,53 +126,53 @@ ResultCode AddSniffedFile(ImageJob& job, const std::string& path) {
 
 ResultCode AddJpegPage(ImageJob& job, const std::string& path) {
   const ScopedFile file = OpenForReading(path);
-  if (!file) return jobs::kImageRefused;
+  if (!file) return NV_JOB_IMAGE_REFUSED;
   return AddJpegPageFrom(job, file.get());
 }
 
 ResultCode AddFramesThroughImaging(ImageJob& job, const std::string& path) {
   const auto decoder = imaging::OpenDecoder(path);
-  if (!decoder) return jobs::kImageRefused;
+  if (!decoder) return NV_JOB_IMAGE_REFUSED;
   const uint32_t frame_count = decoder->frame_count();
-  if (frame_count == 0) return jobs::kImageRefused;
+  if (frame_count == 0) return NV_JOB_IMAGE_REFUSED;
   if (frame_count > JobPageLimit() - std::min(job.pages.size(), JobPageLimit())) {
-    return jobs::kLimitReached;
+    return NV_JOB_LIMIT_REACHED;
   }
   for (uint32_t index = 0; index < frame_count; ++index) {
     const auto frame = decoder->Frame(index);
-    if (!frame || frame->width() == 0 || frame->height() == 0) return jobs::kImageRefused;
-    if (FrameTooLarge(frame->width(), frame->height())) return jobs::kLimitReached;
+    if (!frame || frame->width() == 0 || frame->height() == 0) return NV_JOB_IMAGE_REFUSED;
+    if (FrameTooLarge(frame->width(), frame->height())) return NV_JOB_LIMIT_REACHED;
     const ResultCode added = AddDecodedFramePage(job, *frame);
-    if (added != kOk) return added;
+    if (added != NV_OK) return added;
   }
-  return kOk;
+  return NV_OK;
 }
 
 ResultCode AddImageToJob(int32_t job_id, const char* path_text, bool take_as_jpeg) {
   JobRegistry& registry = JobRegistry::Instance();
   const auto lock = registry.Lock();
   ImageJob* job = registry.Find(job_id);
-  if (job == nullptr || job->closed) return jobs::kNoSuchJob;
+  if (job == nullptr || job->closed) return NV_JOB_UNKNOWN;
   // Closed until the add has succeeded: a failure of any kind, an
   // exception included, leaves it closed.
   job->closed = true;
   const auto path = PathArgument(path_text);
-  if (!path) return kBadArgument;
+  if (!path) return NV_BAD_ARGUMENT;
   const ResultCode result = take_as_jpeg ? AddJpegPage(*job, *path) : AddSniffedFile(*job, *path);
-  job->closed = result != kOk;
+  job->closed = result != NV_OK;
   return result;
 }
 
 }  // namespace nv
 
 extern "C" int32_t NV_AddImageFile(int32_t jobId, const char* imagePath) {
-  return nv::CallFrame(nv::internal_failure::kListingsAndJobs).Run([&] {
+  return nv::CallFrame(NV_JOB_WRITE_FAILED).Run([&] {
     return nv::AddImageToJob(jobId, imagePath, false);
   });
 }
 
 extern "C" int32_t NV_AddJPGPage(int32_t jobId, const char* jpegPath) {
-  return nv::CallFrame(nv::internal_failure::kListingsAndJobs).Run([&] {
+  return nv::CallFrame(NV_JOB_WRITE_FAILED).Run([&] {
     return nv::AddImageToJob(jobId, jpegPath, true);
   });
 }

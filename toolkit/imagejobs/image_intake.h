@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frame/result_codes.h"
+#include "frame/call_frame.h"
 #include "imagejobs/image_job.h"
 
 namespace nv {

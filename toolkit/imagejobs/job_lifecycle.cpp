@@ -5,7 +5,6 @@
 #include "frame/text_arguments.h"
 #include "imagejobs/image_pdf_writer.h"
 #include "imagejobs/job_registry.h"
-#include "imagejobs/job_result_codes.h"
 #include "imagejobs/verify_image_pdf.h"
 #include "nolvane.h"
 #include "platform/files.h"
@@ -17,37 +16,37 @@ namespace {
 // the id step takes it. A failure destroys the job, which deletes the file.
 ResultCode BeginImagePdf(const char* out_path, int32_t& job_id) {
   const auto path = OutputPathArgument(out_path);
-  if (!path) return kBadArgument;
+  if (!path) return NV_BAD_ARGUMENT;
   auto job = std::make_unique<ImageJob>();
-  const ResultCode created = CreateTempSibling(*path, job->output);
-  if (created != kOk) return created;
-  if (!WriteFileHeader(*job)) return jobs::kWriteFailed;
+  const ResultCode created = CreateTempSibling(*path, job->output, NV_JOB_WRITE_FAILED);
+  if (created != NV_OK) return created;
+  if (!WriteFileHeader(*job)) return NV_JOB_WRITE_FAILED;
   return JobRegistry::Instance().Register(std::move(job), job_id);
 }
 
 // Everything after the tail is written into the file; the job stays in the
 // table, closed, after any failure, for the caller's abort.
 ResultCode CompleteAndPublish(ImageJob& job) {
-  if (job.pages.empty()) return jobs::kNoPages;
-  if (!WriteDocumentTail(job)) return jobs::kWriteFailed;
-  if (!SyncAndClose(job.output.stream.Release())) return jobs::kWriteFailed;
+  if (job.pages.empty()) return NV_JOB_NO_PAGES;
+  if (!WriteDocumentTail(job)) return NV_JOB_WRITE_FAILED;
+  if (!SyncAndClose(job.output.stream.release())) return NV_JOB_WRITE_FAILED;
   hooks::Run(hooks::Point::kBeforeVerify);
-  if (!VerifyImagePdf(job)) return jobs::kVerifyFailed;
+  if (!VerifyImagePdf(job)) return NV_JOB_VERIFY_FAILED;
   if (CommitRename(job.output.temp.path(), job.output.target.full) != CommitResult::kDone) {
-    return jobs::kOutputExists;
+    return NV_JOB_OUTPUT_EXISTS;
   }
   job.output.temp.Committed();
-  return kOk;
+  return NV_OK;
 }
 
 ResultCode FinishImagePdf(int32_t job_id) {
   JobRegistry& registry = JobRegistry::Instance();
   const auto lock = registry.Lock();
   ImageJob* job = registry.Find(job_id);
-  if (job == nullptr || job->closed) return jobs::kNoSuchJob;
+  if (job == nullptr || job->closed) return NV_JOB_UNKNOWN;
   job->closed = true;
   const ResultCode result = CompleteAndPublish(*job);
-  if (result == kOk) registry.Remove(job_id);
+  if (result == NV_OK) registry.Remove(job_id);
   return result;
 }
 
@@ -55,36 +54,36 @@ ResultCode AbortImagePdf(int32_t job_id) {
   JobRegistry& registry = JobRegistry::Instance();
   const auto lock = registry.Lock();
   ImageJob* job = registry.Find(job_id);
-  if (job == nullptr) return kOk;
+  if (job == nullptr) return NV_OK;
   job->closed = true;
-  if (FILE* stream = job->output.stream.Release()) std::fclose(stream);
+  job->output.stream.reset();
   if (job->output.temp.created()) {
     if (!platform::DeleteFileIfPresent(job->output.temp.path())) {
-      return jobs::kWriteFailed;  // a later abort tries again
+      return NV_JOB_WRITE_FAILED;  // a later abort tries again
     }
     job->output.temp.Committed();  // the file is gone; nothing left to delete
   }
   registry.Remove(job_id);
-  return kOk;
+  return NV_OK;
 }
 
 }  // namespace
 }  // namespace nv
 
 extern "C" int32_t NV_BeginImagePDF(const char* outPath, int32_t* jobId) {
-  return nv::CallFrame(nv::internal_failure::kListingsAndJobs).Writes(jobId).Run([&] {
+  return nv::CallFrame(NV_JOB_WRITE_FAILED).Writes(jobId).Run([&] {
     return nv::BeginImagePdf(outPath, *jobId);
   });
 }
 
 extern "C" int32_t NV_FinishImagePDF(int32_t jobId) {
-  return nv::CallFrame(nv::internal_failure::kListingsAndJobs).Run([&] {
+  return nv::CallFrame(NV_JOB_WRITE_FAILED).Run([&] {
     return nv::FinishImagePdf(jobId);
   });
 }
 
 extern "C" int32_t NV_AbortImagePDF(int32_t jobId) {
-  return nv::CallFrame(nv::internal_failure::kListingsAndJobs).Run([&] {
+  return nv::CallFrame(NV_JOB_WRITE_FAILED).Run([&] {
     return nv::AbortImagePdf(jobId);
   });
 }

@@ -10,14 +10,10 @@ inline constexpr size_t kJobPageLimit = 100000;
 inline constexpr uint32_t kFrameSideLimit = 65535;
 inline constexpr uint64_t kFramePixelByteLimit = 128ull * 1024 * 1024;  // as 32-bit pixels
 
-#if defined(NV_WITH_TEST_HOOKS)
-// The test build lets a test lower the page limit so it need not build
-// 100000 pages to reach it.
+// kJobPageLimit, except that the test core lets a test lower it so it need
+// not build 100000 pages to reach it (defined with the test hooks).
 size_t JobPageLimit();
 void SetJobPageLimitForTest(size_t limit);
-#else
-constexpr size_t JobPageLimit() { return kJobPageLimit; }
-#endif
 
 // A side above 65535 pixels, or more than 128 MiB of 32-bit pixels.
 constexpr bool FrameTooLarge(uint64_t width, uint64_t height) {

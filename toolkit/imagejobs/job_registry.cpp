@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "imagejobs/job_result_codes.h"
+#include "frame/call_frame.h"
 
 namespace nv {
 namespace {
@@ -30,11 +30,11 @@ std::unique_lock<platform::ProcessLock> JobRegistry::Lock() {
 
 ResultCode JobRegistry::Register(std::unique_ptr<ImageJob> job, int32_t& id) {
   const auto lock = Lock();
-  if (next_id_ < 1) return jobs::kLimitReached;
+  if (next_id_ < 1) return NV_JOB_LIMIT_REACHED;
   id = next_id_;
   next_id_ = id == std::numeric_limits<int32_t>::max() ? -1 : id + 1;
   jobs_.emplace(id, std::move(job));
-  return kOk;
+  return NV_OK;
 }
 
 ImageJob* JobRegistry::Find(int32_t id) {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-#include "frame/result_codes.h"
+#include "frame/call_frame.h"
 #include "imagejobs/image_job.h"
 #include "platform/process_lock.h"
 
@@ -23,7 +23,7 @@ class JobRegistry {
   [[nodiscard]] std::unique_lock<platform::ProcessLock> Lock();
 
   // Enters a new job under the next id (taking the lock itself). Ids count
-  // from 1 and are never reused; kLimitReached once all are handed out.
+  // from 1 and are never reused; NV_JOB_LIMIT_REACHED once all are handed out.
   ResultCode Register(std::unique_ptr<ImageJob> job, int32_t& id);
 
   ImageJob* Find(int32_t id);

@@ -6,7 +6,7 @@
 #include "imagejobs/fnv1a.h"
 #include "imagejobs/image_pdf_writer.h"
 #include "imagejobs/job_limits.h"
-#include "imagejobs/job_result_codes.h"
+#include "frame/call_frame.h"
 
 namespace nv {
 namespace {
@@ -44,45 +44,45 @@ std::string FlateFilter(uint32_t width) {
 
 ResultCode FindPngImageData(std::span<const uint8_t> png, uint32_t width, uint32_t height,
                             PngImageData& data) {
-  if (png.size() >= kStreamSizeLimit || png.size() <= 32) return jobs::kImageRefused;
-  if (!HeaderIsRgb8(png, width, height)) return jobs::kImageRefused;
-  if (png.size() - kFirstChunkAfterHeader < kChunkFraming) return jobs::kImageRefused;
+  if (png.size() >= kStreamSizeLimit || png.size() <= 32) return NV_JOB_IMAGE_REFUSED;
+  if (!HeaderIsRgb8(png, width, height)) return NV_JOB_IMAGE_REFUSED;
+  if (png.size() - kFirstChunkAfterHeader < kChunkFraming) return NV_JOB_IMAGE_REFUSED;
   data = {};
   size_t at = kFirstChunkAfterHeader;
   while (true) {
     const uint64_t length = BigEndian32(png, at);
-    if (length > png.size() - at - kChunkFraming) return jobs::kImageRefused;
+    if (length > png.size() - at - kChunkFraming) return NV_JOB_IMAGE_REFUSED;
     if (TypeIs(png, at + 4, "IDAT")) {
       data.idat_chunks.push_back(png.subspan(at + 8, length));
       data.total_length += length;
     } else if (TypeIs(png, at + 4, "IEND")) {
-      return length == 0 && data.total_length > 0 ? kOk : jobs::kImageRefused;
+      return length == 0 && data.total_length > 0 ? NV_OK : NV_JOB_IMAGE_REFUSED;
     }
     at += length + kChunkFraming;
-    if (png.size() - at < kChunkFraming) return jobs::kImageRefused;
+    if (png.size() - at < kChunkFraming) return NV_JOB_IMAGE_REFUSED;
   }
 }
 
 ResultCode AddPngStreamPage(ImageJob& job, std::span<const uint8_t> png, uint32_t width,
                             uint32_t height) {
   PngImageData data;
-  if (const ResultCode found = FindPngImageData(png, width, height, data); found != kOk) {
+  if (const ResultCode found = FindPngImageData(png, width, height, data); found != NV_OK) {
     return found;
   }
   if (job.pages.size() >= JobPageLimit() ||
       data.total_length > kImagePdfByteLimit - job.bytes_written) {
-    return jobs::kLimitReached;
+    return NV_JOB_LIMIT_REACHED;
   }
   const ImageInfo info{static_cast<int32_t>(width), static_cast<int32_t>(height), 3};
   if (!WritePageObjects(job, info, data.total_length, FlateFilter(width))) {
-    return jobs::kWriteFailed;
+    return NV_JOB_WRITE_FAILED;
   }
   PageRecord record{job.bytes_written, data.total_length, kFnv1aOffsetBasis};
   for (const auto chunk : data.idat_chunks) {
-    if (!AppendBytes(job, chunk)) return jobs::kWriteFailed;
+    if (!AppendBytes(job, chunk)) return NV_JOB_WRITE_FAILED;
     record.digest = Fnv1a(record.digest, chunk);
   }
-  return EndImageStream(job, record) ? kOk : jobs::kWriteFailed;
+  return EndImageStream(job, record) ? NV_OK : NV_JOB_WRITE_FAILED;
 }
 
 }  // namespace nv

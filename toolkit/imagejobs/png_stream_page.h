@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "frame/result_codes.h"
+#include "frame/call_frame.h"
 #include "imagejobs/image_job.h"
 
 namespace nv {
@@ -19,13 +19,13 @@ struct PngImageData {
 };
 
 // Checks that `png` is a non-interlaced 8-bit RGB PNG of the expected size
-// and walks its chunks to the IEND. kOk and the IDAT data, or
-// kImageRefused. Pure: chunk checksums are not verified.
+// and walks its chunks to the IEND. NV_OK and the IDAT data, or
+// NV_JOB_IMAGE_REFUSED. Pure: chunk checksums are not verified.
 ResultCode FindPngImageData(std::span<const uint8_t> png, uint32_t width, uint32_t height,
                             PngImageData& data);
 
-// One page from an encoded frame. kOk; kImageRefused for a PNG that is not
-// what the encoder promises; kWriteFailed; kLimitReached for the page or
+// One page from an encoded frame. NV_OK; NV_JOB_IMAGE_REFUSED for a PNG that is not
+// what the encoder promises; NV_JOB_WRITE_FAILED; NV_JOB_LIMIT_REACHED for the page or
 // byte limit.
 ResultCode AddPngStreamPage(ImageJob& job, std::span<const uint8_t> png, uint32_t width,
                             uint32_t height);

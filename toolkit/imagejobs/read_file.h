@@ -3,20 +3,15 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "frame/handle_owners.h"
 #include "platform/reading.h"
 
 namespace nv {
-
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
-using ScopedFile = std::unique_ptr<FILE, FileCloser>;
 
 // Opens for binary reading with writers denied where the system can.
 inline ScopedFile OpenForReading(const std::string& path) {

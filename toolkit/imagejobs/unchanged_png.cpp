@@ -119,7 +119,7 @@ std::optional<PngSize> SizeIfPassingUnchanged(std::span<const uint8_t> png) {
     return std::nullopt;
   }
   PngImageData data;
-  if (FindPngImageData(png, size.width, size.height, data) != kOk || !ChunksIntact(png) ||
+  if (FindPngImageData(png, size.width, size.height, data) != NV_OK || !ChunksIntact(png) ||
       !DataInflateToFilteredRows(data, size.width, size.height)) {
     return std::nullopt;
   }

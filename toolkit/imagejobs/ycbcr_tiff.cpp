@@ -6,12 +6,12 @@
 #include <set>
 #include <vector>
 
-#include "imagejobs/encode_frame_png.h"
+#include "imagejobs/decoded_frame_page.h"
 #include "imagejobs/job_limits.h"
-#include "imagejobs/job_result_codes.h"
+#include "frame/call_frame.h"
 #include "imagejobs/read_file.h"
 #include "imagejobs/tiff_directory.h"
-#include "render/imaging/decoder.h"
+#include "imaging/decoder.h"
 
 namespace nv {
 namespace {
@@ -126,29 +126,29 @@ ResultCode DecodeStrips(FILE* file, const Layout& layout, const YCbCrConversion&
     const uint32_t end_row = std::min(first_row + layout.rows_per_strip, layout.height);
     const uint64_t decoded_size = DecodedStripSize(layout.width, end_row - first_row);
     const uint32_t stored_size = layout.strip_byte_counts[i];
-    if (stored_size > 2 * decoded_size + 1024) return jobs::kImageRefused;
+    if (stored_size > 2 * decoded_size + 1024) return NV_JOB_IMAGE_REFUSED;
     std::vector<uint8_t> stored(stored_size);
     std::vector<uint8_t> units(decoded_size);
     if (!SeekTo(file, layout.strip_offsets[i]) || !ReadExactly(file, stored) ||
         !UnpackBits(stored, units)) {
-      return jobs::kImageRefused;
+      return NV_JOB_IMAGE_REFUSED;
     }
     ConvertYCbCrStrip(units, conversion, layout.width, first_row, end_row, bgr);
   }
-  return kOk;
+  return NV_OK;
 }
 
 ResultCode AddDirectoryPage(ImageJob& job, FILE* file, const tiff::Directory& ifd) {
   Layout layout;
-  if (!HasRequiredForm(file, ifd, layout)) return jobs::kImageRefused;
-  if (FrameTooLarge(layout.width, layout.height)) return jobs::kLimitReached;
-  if (!ReadStrips(file, ifd, layout)) return jobs::kImageRefused;
+  if (!HasRequiredForm(file, ifd, layout)) return NV_JOB_IMAGE_REFUSED;
+  if (FrameTooLarge(layout.width, layout.height)) return NV_JOB_LIMIT_REACHED;
+  if (!ReadStrips(file, ifd, layout)) return NV_JOB_IMAGE_REFUSED;
   const auto conversion = ReadConversion(file, ifd);
-  if (!conversion) return jobs::kImageRefused;
+  if (!conversion) return NV_JOB_IMAGE_REFUSED;
   const size_t stride = size_t{layout.width} * 3;
   const auto bgr = std::make_unique_for_overwrite<uint8_t[]>(stride * layout.height);
   if (const ResultCode decoded = DecodeStrips(file, layout, *conversion, bgr.get());
-      decoded != kOk) {
+      decoded != NV_OK) {
     return decoded;
   }
   const auto bitmap = imaging::BitmapFromMemory(bgr.get(), layout.width, layout.height, stride);
@@ -223,22 +223,22 @@ ResultCode AddYCbCrTiffFrames(ImageJob& job, const std::string& path) {
   uint8_t header[8];
   if (!file || !ReadExactly(file.get(), header) ||
       !std::equal(std::begin(kSignature), std::end(kSignature), header)) {
-    return jobs::kImageRefused;
+    return NV_JOB_IMAGE_REFUSED;
   }
   uint32_t next = tiff::LittleEndian32(header, 4);
-  if (next == 0) return jobs::kImageRefused;
+  if (next == 0) return NV_JOB_IMAGE_REFUSED;
   std::set<uint32_t> visited;
   while (next != 0) {
-    if (!visited.insert(next).second) return jobs::kImageRefused;  // a loop in the chain
-    if (job.pages.size() >= JobPageLimit()) return jobs::kLimitReached;
+    if (!visited.insert(next).second) return NV_JOB_IMAGE_REFUSED;  // a loop in the chain
+    if (job.pages.size() >= JobPageLimit()) return NV_JOB_LIMIT_REACHED;
     const auto ifd = tiff::ReadDirectory(file.get(), next);
-    if (!ifd) return jobs::kImageRefused;
-    if (const ResultCode added = AddDirectoryPage(job, file.get(), *ifd); added != kOk) {
+    if (!ifd) return NV_JOB_IMAGE_REFUSED;
+    if (const ResultCode added = AddDirectoryPage(job, file.get(), *ifd); added != NV_OK) {
       return added;
     }
     next = ifd->next_offset;
   }
-  return kOk;
+  return NV_OK;
 }
 
 }  // namespace nv

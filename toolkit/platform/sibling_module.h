@@ -1,4 +1,4 @@
-// Loading a module that lies beside the library itself.
+// Loading a module of the library's own, found from the library itself.
 #pragma once
 
 #include <string>
@@ -10,10 +10,13 @@ namespace nv::platform {
 // name + ".dll" on Windows.
 std::string ModuleFileName(std::string_view base_name);
 
-// Loads the module with that base name from the folder of the code at
-// own_address (the library itself, or the program it is linked into); null
-// when it is missing or does not load.
-void* OpenSiblingModule(std::string_view base_name, const void* own_address);
+// Loads the module with that base name from the folder that holds the
+// library's private modules, found from the object holding own_address (the
+// library itself, or the program it is linked into): on POSIX the private
+// folder beside it (NOLVANE_PRIVATE_FOLDER), on Windows its own folder, where
+// the system also looks for the DLLs a library imports. Null when the module
+// is missing or does not load.
+void* OpenPrivateModule(std::string_view base_name, const void* own_address);
 
 // An entry of a loaded module, or null.
 void* ModuleEntry(void* module, const char* name);

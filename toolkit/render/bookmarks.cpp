@@ -13,7 +13,6 @@
 #include "nolvane.h"
 #include "platform/ansi_text.h"
 #include "render/pdfium_strings.h"
-#include "render/reading_codes.h"
 
 namespace nv {
 namespace {
@@ -49,25 +48,25 @@ std::optional<std::u16string> ReadTitle(FPDF_BOOKMARK bookmark) {
 
 ResultCode ListBookmark(BookmarkWalk& walk, FPDF_BOOKMARK bookmark, int level, int page_index) {
   const auto title = ReadTitle(bookmark);
-  if (!title) return reading::kOutlineRefused;
+  if (!title) return NV_BOOKMARKS_REFUSED;
   const std::string encoded = walk.encode_title(ListedTitle(*title));
-  if (encoded.empty()) return reading::kOutlineRefused;
+  if (encoded.empty()) return NV_BOOKMARKS_REFUSED;
   const size_t record_length = kRecordPrefixLength + encoded.size() + kRecordEnd.size();
   // One byte stays free for the NUL that ends the whole list.
   if (walk.list.size() + record_length + 1 > static_cast<size_t>(walk.buffer_size)) {
-    return reading::kListDoesNotFit;
+    return NV_BOOKMARKS_DO_NOT_FIT;
   }
   const auto record = BookmarkRecord(level, page_index + 1, encoded);
-  if (!record) return reading::kOutlineRefused;
+  if (!record) return NV_BOOKMARKS_REFUSED;
   walk.list += *record;
   ++walk.count;
   return 0;
 }
 
 ResultCode VisitBookmark(BookmarkWalk& walk, FPDF_BOOKMARK bookmark, int level) {
-  if (walk.visited.size() >= kMostBookmarksVisited) return reading::kOutlineRefused;
+  if (walk.visited.size() >= kMostBookmarksVisited) return NV_BOOKMARKS_REFUSED;
   // A bookmark reached twice means the outline links form a cycle.
-  if (!walk.visited.insert(bookmark).second) return reading::kOutlineRefused;
+  if (!walk.visited.insert(bookmark).second) return NV_BOOKMARKS_REFUSED;
   if (const auto page_index = BookmarkPageIndex(walk, bookmark)) {
     const ResultCode listed = ListBookmark(walk, bookmark, level, *page_index);
     if (listed < 0) return listed;
@@ -78,9 +77,9 @@ ResultCode VisitBookmark(BookmarkWalk& walk, FPDF_BOOKMARK bookmark, int level) 
 
 ResultCode GetBookmarks(const char* pdf_path, char* buffer, int32_t buffer_size,
                         int32_t encoding) {
-  if (encoding != kTitlesInUtf8 && encoding != kTitlesInEnvironmentCodeSet) return kBadArgument;
+  if (encoding != kTitlesInUtf8 && encoding != kTitlesInEnvironmentCodeSet) return NV_BAD_ARGUMENT;
   const auto path = PathArgument(pdf_path);
-  if (!path) return kBadArgument;
+  if (!path) return NV_BAD_ARGUMENT;
   std::optional<EnvironmentTextEncoder> environment_encoder;
   TitleEncoder encode_title = Utf16ToUtf8Lenient;
   if (encoding == kTitlesInEnvironmentCodeSet) {
@@ -89,14 +88,14 @@ ResultCode GetBookmarks(const char* pdf_path, char* buffer, int32_t buffer_size,
   }
   EngineSession session;
   const ScopedDocument document = session.LoadDocument(*path);
-  if (!document) return kNotLoadable;
+  if (!document) return NV_BOOKMARKS_NOT_LOADABLE;
   BookmarkWalk walk{.document = document.get(),
                     .page_count = FPDF_GetPageCount(document.get()),
                     .encode_title = encode_title,
                     .buffer_size = buffer_size};
   const ResultCode walked = CollectBookmarks(walk, nullptr, 0);
   if (walked < 0) return walked;
-  if (!CopyTextToBuffer(walk.list, buffer, buffer_size)) return reading::kListDoesNotFit;
+  if (!CopyTextToBuffer(walk.list, buffer, buffer_size)) return NV_BOOKMARKS_DO_NOT_FIT;
   return walk.count;
 }
 
@@ -125,7 +124,7 @@ std::u16string ListedTitle(std::u16string title) {
 ResultCode CollectBookmarks(BookmarkWalk& walk, FPDF_BOOKMARK parent, int level) {
   FPDF_BOOKMARK child = FPDFBookmark_GetFirstChild(walk.document, parent);
   if (child == nullptr) return 0;
-  if (level > kDeepestBookmarkLevel) return reading::kOutlineRefused;
+  if (level > kDeepestBookmarkLevel) return NV_BOOKMARKS_REFUSED;
   for (; child != nullptr; child = FPDFBookmark_GetNextSibling(walk.document, child)) {
     const ResultCode visited = VisitBookmark(walk, child, level);
     if (visited < 0) return visited;
@@ -137,7 +136,7 @@ ResultCode CollectBookmarks(BookmarkWalk& walk, FPDF_BOOKMARK parent, int level)
 
 extern "C" int32_t NV_GetPDFBookmarks(const char* pdfPath, char* buffer, int32_t bufferSize,
                                       int32_t encoding) {
-  return nv::CallFrame(nv::internal_failure::kListingsAndJobs)
+  return nv::CallFrame(NV_BOOKMARKS_REFUSED)
       .Buffer(buffer, bufferSize)
       .Run([&] { return nv::GetBookmarks(pdfPath, buffer, bufferSize, encoding); });
 }

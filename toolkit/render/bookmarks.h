@@ -11,8 +11,8 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "frame/pdfium_api.h"
-#include "frame/result_codes.h"
+#include "pdfium_api.h"
+#include "frame/call_frame.h"
 
 namespace nv {
 

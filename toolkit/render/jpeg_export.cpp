@@ -6,11 +6,11 @@
 #include "frame/output_files.h"
 #include "frame/test_hooks.h"
 #include "frame/text_arguments.h"
+#include "imaging/jpeg_encoder.h"
 #include "nolvane.h"
 #include "platform/files.h"
 #include "platform/rename.h"
 #include "render/extract_command.h"
-#include "render/imaging/jpeg_encoder.h"
 
 namespace nv {
 namespace {
@@ -39,24 +39,24 @@ ResultCode EncodingStep(const std::string& jpg_path, const RenderedPage& page, i
   try {
     return WriteJpegFile(jpg_path, page, quality);
   } catch (...) {
-    return kJpegNotWritten;
+    return NV_JPEG_NOT_WRITTEN;
   }
 }
 
 ResultCode ExtractJpg(const char* pdf_path, int32_t page, const char* jpg_path, int32_t width,
                       int32_t quality) {
   const auto pdf = MeasureText(pdf_path, kPathLimit);
-  if (!pdf) return kBadArgument;
+  if (!pdf) return NV_BAD_ARGUMENT;
   const auto jpg = MeasureText(jpg_path, kPathLimit);
-  if (!jpg) return kBadArgument;
+  if (!jpg) return NV_BAD_ARGUMENT;
   return JpegExportCore(*pdf, page, *jpg, width, quality);
 }
 
 ResultCode ExtractByCommand(const char* command_text) {
   const auto text = MeasureText(command_text, kCommandLimit);
-  if (!text) return kBadArgument;
+  if (!text) return NV_BAD_ARGUMENT;
   const auto command = ParseExtractCommand(*text);
-  if (!command) return kBadArgument;
+  if (!command) return NV_BAD_ARGUMENT;
   return JpegExportCore(command->pdf_path, command->page, command->jpg_path, command->width,
                         command->quality);
 }
@@ -65,50 +65,50 @@ ResultCode ExtractByCommand(const char* command_text) {
 
 ResultCode JpegExportCore(std::string_view pdf_path, int32_t page, std::string_view jpg_path,
                           int32_t width, int32_t quality) {
-  if (!ValuesInRange(page, width, quality)) return kBadArgument;
+  if (!ValuesInRange(page, width, quality)) return NV_BAD_ARGUMENT;
   const auto pdf = Utf8PathArgument(pdf_path);
   const auto jpg = Utf8PathArgument(jpg_path);
-  if (!pdf || !jpg) return kBadArgument;
-  if (TargetIsSource(*pdf, *jpg)) return kBadArgument;
+  if (!pdf || !jpg) return NV_BAD_ARGUMENT;
+  if (TargetIsSource(*pdf, *jpg)) return NV_BAD_ARGUMENT;
 
   RenderedPage rendered;
   const ResultCode render = RenderPageToBitmap(*pdf, page, width, rendered);
-  if (render != kOk) return render;
+  if (render != NV_OK) return render;
   return EncodingStep(*jpg, rendered, quality);
 }
 
 ResultCode WriteJpegFile(const std::string& jpg_path, const RenderedPage& page, int32_t quality) {
-  if (EndsInSeparator(jpg_path)) return kJpegNotWritten;
+  if (EndsInSeparator(jpg_path)) return NV_JPEG_NOT_WRITTEN;
   auto target = ResolveFullPath(jpg_path);
-  if (!target) return kJpegNotWritten;
+  if (!target) return NV_JPEG_NOT_WRITTEN;
   OutputFile output;
   output.target = std::move(*target);
-  if (OpenTempSibling(output) != kOk) return kJpegNotWritten;
+  if (!OpenTempSibling(output)) return NV_JPEG_NOT_WRITTEN;
 
   const imaging::BgrRows rows{page.pixels.get(), page.width, page.height, page.stride};
   switch (imaging::WriteJpeg(rows, quality, output.stream.get())) {
     case imaging::JpegWritten::kDone:
       break;
     case imaging::JpegWritten::kNoEncoder:
-      return kJpegNoEncoder;
+      return NV_JPEG_NO_ENCODER;
     case imaging::JpegWritten::kFailed:
-      return kJpegNotWritten;
+      return NV_JPEG_NOT_WRITTEN;
   }
-  if (std::fclose(output.stream.Release()) != 0) return kJpegNotWritten;
+  if (std::fclose(output.stream.release()) != 0) return NV_JPEG_NOT_WRITTEN;
   hooks::Run(hooks::Point::kJpegEncoded);
   // Unlike a PDF output, a JPEG replaces what is under its name.
   if (!platform::RenameReplacing(output.temp.path(), output.target.full)) {
-    return kJpegNotWritten;
+    return NV_JPEG_NOT_WRITTEN;
   }
   output.temp.Committed();
-  return kOk;
+  return NV_OK;
 }
 
 }  // namespace nv
 
 extern "C" int32_t NV_ExtractJPG(const char* pdfPath, const int32_t* page, const char* jpgPath,
                                  const int32_t* width, const int32_t* quality) {
-  return nv::CallFrame(nv::internal_failure::kDocumentWriters)
+  return nv::CallFrame(NV_JPEG_NOT_RENDERED)
       .Reads(page)
       .Reads(width)
       .Reads(quality)
@@ -116,7 +116,7 @@ extern "C" int32_t NV_ExtractJPG(const char* pdfPath, const int32_t* page, const
 }
 
 extern "C" int32_t NV_ExtractTest(const char* command) {
-  return nv::CallFrame(nv::internal_failure::kDocumentWriters).Run([&] {
+  return nv::CallFrame(NV_JPEG_NOT_RENDERED).Run([&] {
     return nv::ExtractByCommand(command);
   });
 }

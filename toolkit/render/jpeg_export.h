@@ -7,17 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "frame/result_codes.h"
+#include "frame/call_frame.h"
 #include "render/page_render.h"
 
 namespace nv {
-
-// The JPEG could not be written: no full path or file name, no temporary
-// file, the encoding failed, the move failed, or an internal failure while
-// encoding. Render failures keep the codes of RenderPageToBitmap.
-inline constexpr ResultCode kJpegNotWritten = -6;
-// The system's imaging component (COM, on Windows) cannot be reached.
-inline constexpr ResultCode kJpegNoEncoder = -7;
 
 inline constexpr int32_t kMaxJpegQuality = 100;
 
@@ -27,8 +20,8 @@ ResultCode JpegExportCore(std::string_view pdf_path, int32_t page, std::string_v
                           int32_t width, int32_t quality);
 
 // Encodes the rendered page into a temporary sibling of jpg_path and renames
-// it onto jpg_path, replacing what is there. kOk, kJpegNotWritten or
-// kJpegNoEncoder; no temporary file remains either way.
+// it onto jpg_path, replacing what is there. NV_OK, NV_JPEG_NOT_WRITTEN or
+// NV_JPEG_NO_ENCODER; no temporary file remains either way.
 ResultCode WriteJpegFile(const std::string& jpg_path, const RenderedPage& page, int32_t quality);
 
 }  // namespace nv

@@ -11,7 +11,6 @@
 #include "frame/unicode.h"
 #include "nolvane.h"
 #include "render/pdfium_strings.h"
-#include "render/reading_codes.h"
 
 namespace nv {
 namespace {
@@ -33,22 +32,22 @@ ResultCode CopyFieldValue(FPDF_DOCUMENT document, const char* field_name, char* 
   };
   const unsigned long size = get(nullptr, 0);
   // 0: no information dictionary or no such key; 2: only the terminator.
-  if (size == 0 || size == 2) return reading::kNoValue;
+  if (size == 0 || size == 2) return NV_META_NO_VALUE;
   const auto value = FetchUtf16(size, get);
-  if (!value || value->find(u'\0') != std::u16string::npos) return reading::kValueUnreadable;
+  if (!value || value->find(u'\0') != std::u16string::npos) return NV_META_INTERNAL_FAILURE;
   const auto utf8 = Utf16ToUtf8(*value);
-  if (!utf8) return reading::kValueUnreadable;
-  if (!CopyTextToBuffer(*utf8, buffer, buffer_size)) return reading::kValueDoesNotFit;
-  return reading::kValueCopied;
+  if (!utf8) return NV_META_INTERNAL_FAILURE;
+  if (!CopyTextToBuffer(*utf8, buffer, buffer_size)) return NV_META_DOES_NOT_FIT;
+  return NV_META_COPIED;
 }
 
 ResultCode GetMetadata(const char* pdf_path, const char* field_name, char* buffer,
                        int32_t buffer_size) {
   const auto path = PathArgument(pdf_path);
-  if (!path || !IsFieldName(field_name)) return kBadArgument;
+  if (!path || !IsFieldName(field_name)) return NV_BAD_ARGUMENT;
   EngineSession session;
   const ScopedDocument document = session.LoadDocument(*path);
-  if (!document) return kNotLoadable;
+  if (!document) return NV_META_NOT_LOADABLE;
   return CopyFieldValue(document.get(), field_name, buffer, buffer_size);
 }
 
@@ -57,7 +56,7 @@ ResultCode GetMetadata(const char* pdf_path, const char* field_name, char* buffe
 
 extern "C" int32_t NV_GetPDFMetadata(const char* pdfPath, const char* fieldName, char* buffer,
                                      int32_t bufferSize) {
-  return nv::CallFrame(nv::internal_failure::kListingsAndJobs)
+  return nv::CallFrame(NV_META_INTERNAL_FAILURE)
       .Buffer(buffer, bufferSize)
       .Run([&] { return nv::GetMetadata(pdfPath, fieldName, buffer, bufferSize); });
 }

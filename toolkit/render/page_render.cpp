@@ -35,7 +35,7 @@ bool RenderProgressively(FPDF_BITMAP bitmap, FPDF_PAGE page, int width, int heig
 ResultCode RenderLoadedPage(FPDF_PAGE loaded, int32_t width, RenderedPage& page) {
   const auto geometry =
       ComputeRenderGeometry(FPDF_GetPageWidth(loaded), FPDF_GetPageHeight(loaded), width);
-  if (!geometry) return kRenderFailed;
+  if (!geometry) return NV_JPEG_NOT_RENDERED;
   page.width = width;
   page.height = geometry->height;
   page.stride = geometry->stride;
@@ -44,11 +44,11 @@ ResultCode RenderLoadedPage(FPDF_PAGE loaded, int32_t width, RenderedPage& page)
 
   const ScopedBitmap bitmap(
       FPDFBitmap_CreateEx(width, page.height, FPDFBitmap_BGR, page.pixels.get(), page.stride));
-  if (!bitmap) return kRenderFailed;
+  if (!bitmap) return NV_JPEG_NOT_RENDERED;
   if (!FPDFBitmap_FillRect(bitmap.get(), 0, 0, width, page.height, kOpaqueWhite)) {
-    return kRenderFailed;
+    return NV_JPEG_NOT_RENDERED;
   }
-  return RenderProgressively(bitmap.get(), loaded, width, page.height) ? kOk : kRenderFailed;
+  return RenderProgressively(bitmap.get(), loaded, width, page.height) ? NV_OK : NV_JPEG_NOT_RENDERED;
 }
 
 }  // namespace
@@ -72,10 +72,10 @@ ResultCode RenderPageToBitmap(const std::string& pdf_path, int32_t page_number, 
                               RenderedPage& page) {
   EngineSession session;
   const ScopedDocument document = session.LoadDocument(pdf_path);
-  if (!document) return kNotLoadable;
-  if (FPDF_GetPageCount(document.get()) < page_number) return kRenderPageBeyondCount;
+  if (!document) return NV_JPEG_NOT_LOADABLE;
+  if (FPDF_GetPageCount(document.get()) < page_number) return NV_JPEG_PAGE_OUT_OF_RANGE;
   const ScopedPage loaded(FPDF_LoadPage(document.get(), page_number - 1));
-  if (!loaded) return kRenderPageNotLoaded;
+  if (!loaded) return NV_JPEG_PAGE_NOT_LOADED;
   return RenderLoadedPage(loaded.get(), width, page);
 }
 

@@ -10,14 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "frame/result_codes.h"
+#include "frame/call_frame.h"
 
 namespace nv {
-
-// Results of RenderPageToBitmap beside kOk and kNotLoadable.
-inline constexpr ResultCode kRenderPageBeyondCount = -3;
-inline constexpr ResultCode kRenderPageNotLoaded = -4;
-inline constexpr ResultCode kRenderFailed = -5;  // size out of bounds, bitmap, fill or render
 
 inline constexpr int32_t kMaxRenderWidth = 20000;
 inline constexpr double kMaxRenderHeight = 20000.0;
@@ -51,8 +46,8 @@ std::optional<RenderGeometry> ComputeRenderGeometry(double page_width, double pa
                                                     int32_t width);
 
 // Renders page page_number (from 1) at width pixels into page, annotations
-// included, over white. kOk; kNotLoadable; kRenderPageBeyondCount;
-// kRenderPageNotLoaded; kRenderFailed. Exhausted memory leaves as
+// included, over white. NV_OK; NV_JPEG_NOT_LOADABLE; NV_JPEG_PAGE_OUT_OF_RANGE;
+// NV_JPEG_PAGE_NOT_LOADED; NV_JPEG_NOT_RENDERED. Exhausted memory leaves as
 // std::bad_alloc after everything is closed.
 ResultCode RenderPageToBitmap(const std::string& pdf_path, int32_t page_number, int32_t width,
                               RenderedPage& page);

@@ -10,7 +10,6 @@
 #include "frame/text_arguments.h"
 #include "frame/unicode.h"
 #include "nolvane.h"
-#include "render/reading_codes.h"
 
 namespace nv {
 namespace {
@@ -30,30 +29,30 @@ std::optional<std::u16string> ReadPageText(FPDF_TEXTPAGE text_page, int char_cou
 
 ResultCode CopyPageText(FPDF_PAGE page, char* buffer, int32_t buffer_size) {
   const ScopedTextPage text_page(FPDFText_LoadPage(page));
-  if (!text_page) return reading::kTextUnreadable;
+  if (!text_page) return NV_TEXT_INTERNAL_FAILURE;
   const int char_count = FPDFText_CountChars(text_page.get());
   if (char_count == 0) return 0;
   // INT_MAX leaves no room for the terminator in the count PDFium takes.
-  if (char_count < 0 || char_count == INT_MAX) return reading::kTextUnreadable;
+  if (char_count < 0 || char_count == INT_MAX) return NV_TEXT_INTERNAL_FAILURE;
   const auto units = ReadPageText(text_page.get(), char_count);
-  if (!units) return reading::kTextUnreadable;
+  if (!units) return NV_TEXT_INTERNAL_FAILURE;
   const auto utf8 = Utf16ToUtf8(*units);
-  if (!utf8) return reading::kTextUnreadable;
-  if (!CopyTextToBuffer(*utf8, buffer, buffer_size)) return reading::kPageTextDoesNotFit;
+  if (!utf8) return NV_TEXT_INTERNAL_FAILURE;
+  if (!CopyTextToBuffer(*utf8, buffer, buffer_size)) return NV_TEXT_DOES_NOT_FIT;
   return static_cast<ResultCode>(utf8->size());
 }
 
 ResultCode GetPageText(const char* pdf_path, int32_t page_number, char* buffer,
                        int32_t buffer_size) {
-  if (page_number < 1) return kBadArgument;
+  if (page_number < 1) return NV_BAD_ARGUMENT;
   const auto path = PathArgument(pdf_path);
-  if (!path) return kBadArgument;
+  if (!path) return NV_BAD_ARGUMENT;
   EngineSession session;
   const ScopedDocument document = session.LoadDocument(*path);
-  if (!document) return kNotLoadable;
-  if (FPDF_GetPageCount(document.get()) < page_number) return reading::kPageBeyondDocument;
+  if (!document) return NV_TEXT_NOT_LOADABLE;
+  if (FPDF_GetPageCount(document.get()) < page_number) return NV_TEXT_PAGE_OUT_OF_RANGE;
   const ScopedPage page(FPDF_LoadPage(document.get(), page_number - 1));
-  if (!page) return reading::kPageNotLoadable;
+  if (!page) return NV_TEXT_PAGE_NOT_LOADED;
   return CopyPageText(page.get(), buffer, buffer_size);
 }
 
@@ -62,7 +61,7 @@ ResultCode GetPageText(const char* pdf_path, int32_t page_number, char* buffer,
 
 extern "C" int32_t NV_GetPDFPageText(const char* pdfPath, int32_t page, char* buffer,
                                      int32_t bufferSize) {
-  return nv::CallFrame(nv::internal_failure::kTextReaders)
+  return nv::CallFrame(NV_TEXT_INTERNAL_FAILURE)
       .Buffer(buffer, bufferSize)
       .Run([&] { return nv::GetPageText(pdfPath, page, buffer, bufferSize); });
 }

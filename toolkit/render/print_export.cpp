@@ -8,7 +8,6 @@
 #include "frame/call_frame.h"
 #include "frame/output_path.h"
 #include "frame/text_arguments.h"
-#include "render/print_codes.h"
 #include "render/print_module_loader.h"
 #include "render/print_pages.h"
 
@@ -60,7 +59,7 @@ class ModuleJob final : public PrintDevice {
     try {
       return (*static_cast<Work*>(work))();
     } catch (...) {
-      return kJobFailed;
+      return NV_PRINT_JOB_FAILED;
     }
   }
 
@@ -71,28 +70,28 @@ class ModuleJob final : public PrintDevice {
 ResultCode PrintPdf(const char* pdf_path, intptr_t owner_window) {
   // The argument checks that need no window system come before the module
   // (and Qt) is loaded, so a missing module never hides a bad argument.
-  if (owner_window == 0) return kBadArgument;
+  if (owner_window == 0) return NV_BAD_ARGUMENT;
   const auto path = PathArgument(pdf_path);
-  if (!path) return kBadArgument;
+  if (!path) return NV_BAD_ARGUMENT;
   const auto full_path = ResolveFullPath(*path);
-  if (!full_path) return kBadArgument;
+  if (!full_path) return NV_BAD_ARGUMENT;
   const std::string document_name(full_path->FileName());
 
   const NvPrintModule* module = LoadedPrintModule();
-  if (module == nullptr) return kDialogFailed;
+  if (module == nullptr) return NV_PRINT_DIALOG_FAILED;
   ModuleJob job(*module, owner_window);  // refuses an owner that is no window
-  if (!job) return kBadArgument;
+  if (!job) return NV_BAD_ARGUMENT;
 
   const PrintSource source(full_path->full);
-  if (!source) return kFileNotReadable;
+  if (!source) return NV_PRINT_NOT_LOADABLE;
   const int page_count = CountPages(source);
-  if (page_count < 1) return kFileNotReadable;
+  if (page_count < 1) return NV_PRINT_NOT_LOADABLE;
 
   NvPrintChoice choice{};
   const ResultCode answered = job.ShowDialog(page_count, choice);
-  if (answered != kPrinted) return answered;
+  if (answered != NV_PRINT_DONE) return answered;
   const auto ranges = ChosenRanges(choice, page_count);
-  if (!ranges) return kBadRanges;
+  if (!ranges) return NV_PRINT_BAD_RANGES;
   auto print = [&] { return PrintPages(job, source, document_name, *ranges); };
   return job.Run(print);
 }
@@ -101,7 +100,7 @@ ResultCode PrintPdf(const char* pdf_path, intptr_t owner_window) {
 }  // namespace nv::print
 
 extern "C" int32_t NV_PrintPDF(const char* pdfPath, intptr_t ownerWindow) {
-  return nv::CallFrame(nv::internal_failure::kTextReaders).Run([&] {
+  return nv::CallFrame(NV_PRINT_JOB_FAILED).Run([&] {
     return nv::print::PrintPdf(pdfPath, ownerWindow);
   });
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "render/print_module_interface.h"
+#include "print_module/print_module_interface.h"
 
 namespace nv::print {
 

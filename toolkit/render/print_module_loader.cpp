@@ -8,10 +8,10 @@
 namespace nv::print {
 namespace {
 
-// Looked up beside the object this code is linked into: the library for
-// callers, the test program for the static core.
+// The static core linked into a test program has no private folder beside
+// it, so it runs without the module.
 const NvPrintModule* OpenModule() {
-  void* handle = platform::OpenSiblingModule(kPrintModuleName,
+  void* handle = platform::OpenPrivateModule(kPrintModuleName,
                                              reinterpret_cast<const void*>(&LoadedPrintModule));
   if (handle == nullptr) return nullptr;
   const auto entry = reinterpret_cast<NvPrintModuleEntryFunction>(

@@ -1,12 +1,14 @@
-// Finds the print module beside the library itself and loads it on first
-// use, so that the core never needs Qt or CUPS to load.
+// Finds the print module in the library's private folder (beside the library
+// itself) and loads it on first use, so that the core never needs Qt or CUPS
+// to load.
 #pragma once
 
-#include "render/print_module_interface.h"
+#include "print_module/print_module_interface.h"
 
 namespace nv::print {
 
-// The module's base name: libnolvane-print.so on Linux.
+// The module's base name: nolvane/libnolvane-print.so beside the library on
+// Linux.
 inline constexpr char kPrintModuleName[] = "nolvane-print";
 
 // The module's table, or null when the module is missing, does not load, or

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "render/print_codes.h"
+#include "frame/call_frame.h"
 #include "render/print_fit.h"
 
 namespace nv::print {
@@ -56,16 +56,16 @@ ResultCode PrintOnePage(PrintDevice& device, const PrintSource& source,
                         const EngineSession& session, const NvPrintMeasures& measures,
                         uint32_t page_number) {
   const ScopedDocument document = source.Load(session);
-  if (!document) return kFileNotReadable;
+  if (!document) return NV_PRINT_NOT_LOADABLE;
   const ScopedPage page(FPDF_LoadPage(document.get(), static_cast<int>(page_number - 1)));
-  if (!page) return kPageNotPrintable;
-  if (!device.StartPage()) return kJobFailed;
+  if (!page) return NV_PRINT_PAGE_NOT_PRINTABLE;
+  if (!device.StartPage()) return NV_PRINT_JOB_FAILED;
   const double width = FPDF_GetPageWidth(page.get());
   const double height = FPDF_GetPageHeight(page.get());
-  if (!SizeUsable(width) || !SizeUsable(height)) return kPageNotPrintable;
+  if (!SizeUsable(width) || !SizeUsable(height)) return NV_PRINT_PAGE_NOT_PRINTABLE;
   const PagePlacement placement = FitAndCentre(width, height, measures);
-  if (!DrawPageInBands(device, page.get(), placement)) return kJobFailed;
-  return device.EndPage() ? kPrinted : kJobFailed;
+  if (!DrawPageInBands(device, page.get(), placement)) return NV_PRINT_JOB_FAILED;
+  return device.EndPage() ? NV_PRINT_DONE : NV_PRINT_JOB_FAILED;
 }
 
 ResultCode PrintEveryPage(PrintDevice& device, const PrintSource& source,
@@ -75,10 +75,10 @@ ResultCode PrintEveryPage(PrintDevice& device, const PrintSource& source,
     for (uint64_t page = range.first; page <= range.last; ++page) {
       const ResultCode printed =
           PrintOnePage(device, source, session, measures, static_cast<uint32_t>(page));
-      if (printed != kPrinted) return printed;
+      if (printed != NV_PRINT_DONE) return printed;
     }
   }
-  return kPrinted;
+  return NV_PRINT_DONE;
 }
 
 // Aborts the started document on every way out but a completed one.
@@ -119,14 +119,14 @@ std::optional<std::vector<NvPrintRange>> ChosenRanges(const NvPrintChoice& choic
 ResultCode PrintPages(PrintDevice& device, const PrintSource& source,
                       const std::string& document_name, std::span<const NvPrintRange> ranges) {
   const NvPrintMeasures measures = device.Measures();
-  if (!MeasuresUsable(measures)) return kDialogFailed;
-  if (!device.StartDocument(document_name)) return kJobFailed;
+  if (!MeasuresUsable(measures)) return NV_PRINT_DIALOG_FAILED;
+  if (!device.StartDocument(document_name)) return NV_PRINT_JOB_FAILED;
   StartedDocument document(device);
   // The engine session ends inside PrintEveryPage, before the job is
   // handed on or aborted.
   const ResultCode printed = PrintEveryPage(device, source, measures, ranges);
-  if (printed != kPrinted) return printed;
-  return document.End() ? kPrinted : kJobFailed;
+  if (printed != NV_PRINT_DONE) return printed;
+  return document.End() ? NV_PRINT_DONE : NV_PRINT_JOB_FAILED;
 }
 
 }  // namespace nv::print

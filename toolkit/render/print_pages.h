@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/result_codes.h"
-#include "render/print_module_interface.h"
+#include "frame/call_frame.h"
+#include "print_module/print_module_interface.h"
 #include "render/print_source.h"
 
 namespace nv::print {
@@ -37,7 +37,7 @@ std::optional<std::vector<NvPrintRange>> ChosenRanges(const NvPrintChoice& choic
 // Prints the pages of each range in the order given, a page named twice
 // twice, each fitted and centred, in one engine session for the whole job
 // and with the document loaded anew for every page. Any failure aborts the
-// whole job. 0, or a code of print_codes.h.
+// whole job. NV_OK, or an NV_PRINT_* code.
 ResultCode PrintPages(PrintDevice& device, const PrintSource& source,
                       const std::string& document_name, std::span<const NvPrintRange> ranges);
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "frame/pdfium_api.h"
-#include "frame/result_codes.h"
+#include "pdfium_api.h"
+#include "frame/call_frame.h"
 
 namespace nv {
 
@@ -20,7 +20,7 @@ struct SearchTerm {
 std::optional<SearchTerm> SearchTermArguments(const char* pdf_path, const char* term);
 
 // Case-insensitive matches anywhere, also inside words, on the page at a
-// 0-based index; kPageWithoutText when the page holds no characters.
+// 0-based index; NV_TEXT_PAGE_WITHOUT_TEXT when the page holds no characters.
 ResultCode CountMatchesOnPage(FPDF_DOCUMENT document, int page_index, const std::u16string& term);
 
 }  // namespace nv

@@ -10,15 +10,15 @@ namespace cli {
 namespace {
 
 // What the codes of the document writers mean, shared by all four commands;
-// -1 is told by each command, since its bad arguments differ.
+// A bad argument is told by each command, since its bad arguments differ.
 std::vector<CodeMeaning> WriterMeanings(const char* bad_argument) {
-  return {{-1, bad_argument},
-          {-2, "the PDF does not load (missing, damaged, not a PDF, or password-protected)"},
-          {-3, "a page lies outside the document, or it has no pages"},
-          {-4, "the PDF engine refused to build the new document"},
-          {-5, "the output could not be written, checked or moved into place "
+  return {{NV_BAD_ARGUMENT, bad_argument},
+          {NV_DOC_NOT_LOADABLE, "the PDF does not load (missing, damaged, not a PDF, or password-protected)"},
+          {NV_DOC_PAGE_OUT_OF_RANGE, "a page lies outside the document, or it has no pages"},
+          {NV_DOC_ENGINE_REFUSED, "the PDF engine refused to build the new document"},
+          {NV_DOC_OUTPUT_FAILED, "the output could not be written, checked or moved into place "
                "(is its folder there and writable?)"},
-          {-6, "the output already exists; nothing was replaced"}};
+          {NV_DOC_OUTPUT_EXISTS, "the output already exists; nothing was replaced"}};
 }
 
 int RunExtract(const Invocation& invocation) {
@@ -26,7 +26,7 @@ int RunExtract(const Invocation& invocation) {
   const std::string& out = invocation.args[2];
   const int32_t code =
       NV_SavePDFPages(invocation.args[0].c_str(), invocation.args[1].c_str(), out.c_str());
-  if (code == 0) std::printf("%s: written\n", out.c_str());
+  if (code == NV_OK) std::printf("%s: written\n", out.c_str());
   return Finish(invocation, "NV_SavePDFPages", code,
                 WriterMeanings("bad argument: a page list that does not parse (like 1,3-5) or "
                                "names more than 100000 pages, or a bad path"));
@@ -65,7 +65,7 @@ int RunMerge(const Invocation& invocation) {
   if (!BuildPathList(inputs, list)) return kExitUsage;
   int32_t failed_item = 0;
   const int32_t code = NV_MergePDFs(list.c_str(), out.c_str(), &failed_item);
-  if (code == 0) {
+  if (code == NV_OK) {
     std::printf("%s: %zu input%s merged\n", out.c_str(), inputs.size(),
                 inputs.size() == 1 ? "" : "s");
   }
@@ -89,7 +89,7 @@ int RunRotate(const Invocation& invocation) {
   const char* export_name = one_page ? "NV_RotatePDFPage" : "NV_RotatePDFAllPages";
   const int32_t code = one_page ? NV_RotatePDFPage(args[0].c_str(), page, angle, args[2].c_str())
                                 : NV_RotatePDFAllPages(args[0].c_str(), angle, args[2].c_str());
-  if (code == 0) std::printf("%s: written\n", args[2].c_str());
+  if (code == NV_OK) std::printf("%s: written\n", args[2].c_str());
   return Finish(invocation, export_name, code,
                 WriterMeanings("bad argument: the angle must be -270, -180, -90, 90, 180 or 270, "
                                "the page 1 or more, and the paths valid"));

@@ -13,9 +13,8 @@ namespace {
 constexpr const char* kFieldNames[] = {"Title",    "Author",   "Subject",      "Keywords",
                                        "Creator",  "Producer", "CreationDate", "ModDate"};
 
-const CodeMeaning kBadPath = {-1, "bad argument"};
-const CodeMeaning kNotLoadable = {
-    -2, "the file does not load as a PDF (missing, damaged, not a PDF, or password-protected)"};
+constexpr const char* kNotLoadable =
+    "the file does not load as a PDF (missing, damaged, not a PDF, or password-protected)";
 
 // Calls an export that fills a buffer, growing the buffer while the answer
 // is the export's code for text that does not fit.
@@ -42,9 +41,9 @@ int32_t ShowField(const std::string& pdf, const char* field) {
   std::string value;
   const int32_t code = CallWithBuffer(
       [&](char* buffer, int32_t size) { return NV_GetPDFMetadata(pdf.c_str(), field, buffer, size); },
-      -3, value);
-  if (code == 0) std::printf("%s: %s\n", field, value.c_str());
-  if (code == 1) std::printf("%s: (none)\n", field);
+      NV_META_DOES_NOT_FIT, value);
+  if (code == NV_META_COPIED) std::printf("%s: %s\n", field, value.c_str());
+  if (code == NV_META_NO_VALUE) std::printf("%s: (none)\n", field);
   return code;
 }
 
@@ -59,20 +58,20 @@ int RunMeta(const Invocation& invocation) {
     if (code < 0) break;
   }
   return Finish(invocation, "NV_GetPDFMetadata", code,
-                {{-1, "bad argument: the path, or a field name other than Title, Author, Subject, "
-                      "Keywords, Creator, Producer, CreationDate, ModDate"},
-                 kNotLoadable,
-                 {-4, "the value cannot be read as text"}});
+                {{NV_BAD_ARGUMENT, "bad argument: the path, or a field name other than Title, "
+                                   "Author, Subject, Keywords, Creator, Producer, CreationDate, ModDate"},
+                 {NV_META_NOT_LOADABLE, kNotLoadable},
+                 {NV_META_INTERNAL_FAILURE, "the value cannot be read as text"}});
 }
 
 const std::vector<CodeMeaning> kSearchMeanings = {
-    {-1, "bad argument: the path, a page below 1, or a term that is empty, longer than 4096 "
-         "bytes, only blanks or not UTF-8"},
-    kNotLoadable,
-    {-3, "the page lies beyond the last page"},
-    {-4, "a page does not load"},
-    {-5, "the page has no text (a scan without a text layer?)"},
-    {-6, "the page's text cannot be read"}};
+    {NV_BAD_ARGUMENT, "bad argument: the path, a page below 1, or a term that is empty, longer "
+                      "than 4096 bytes, only blanks or not UTF-8"},
+    {NV_TEXT_NOT_LOADABLE, kNotLoadable},
+    {NV_TEXT_PAGE_OUT_OF_RANGE, "the page lies beyond the last page"},
+    {NV_TEXT_PAGE_NOT_LOADED, "a page does not load"},
+    {NV_TEXT_PAGE_WITHOUT_TEXT, "the page has no text (a scan without a text layer?)"},
+    {NV_TEXT_INTERNAL_FAILURE, "the page's text cannot be read"}};
 
 int RunSearch(const Invocation& invocation) {
   const auto& args = invocation.args;
@@ -95,7 +94,7 @@ int RunFind(const Invocation& invocation) {
   int32_t matches = 0;
   const int32_t code = NV_FindPDFText(args[0].c_str(), start, args[1].c_str(), &matches);
   if (code > 0) std::printf("page %d (%d match%s)\n", code, matches, matches == 1 ? "" : "es");
-  if (code == 0) std::printf("no page from %d on holds the term\n", start);
+  if (code == NV_FIND_NO_PAGE) std::printf("no page from %d on holds the term\n", start);
   return Finish(invocation, "NV_FindPDFText", code, kSearchMeanings);
 }
 
@@ -109,15 +108,15 @@ int RunText(const Invocation& invocation) {
       [&](char* buffer, int32_t size) {
         return NV_GetPDFPageText(args[0].c_str(), page, buffer, size);
       },
-      -7, text);
+      NV_TEXT_DOES_NOT_FIT, text);
   if (code >= 0) std::printf("%s\n", text.c_str());
   return Finish(invocation, "NV_GetPDFPageText", code,
-                {{-1, "bad argument: the path or a page below 1"},
-                 kNotLoadable,
-                 {-3, "the page lies beyond the last page"},
-                 {-4, "the page does not load"},
-                 {-6, "the page's text cannot be read"},
-                 {-7, "the text is too large"}});
+                {{NV_BAD_ARGUMENT, "bad argument: the path or a page below 1"},
+                 {NV_TEXT_NOT_LOADABLE, kNotLoadable},
+                 {NV_TEXT_PAGE_OUT_OF_RANGE, "the page lies beyond the last page"},
+                 {NV_TEXT_PAGE_NOT_LOADED, "the page does not load"},
+                 {NV_TEXT_INTERNAL_FAILURE, "the page's text cannot be read"},
+                 {NV_TEXT_DOES_NOT_FIT, "the text is too large"}});
 }
 
 // "LL|PPPPPPPPPP|title" lines as an indented outline with page numbers.
@@ -145,15 +144,15 @@ int RunBookmarks(const Invocation& invocation) {
       [&](char* buffer, int32_t size) {
         return NV_GetPDFBookmarks(args[0].c_str(), buffer, size, ansi ? 1 : 0);
       },
-      -3, records);
+      NV_BOOKMARKS_DO_NOT_FIT, records);
   if (code >= 0 && raw) std::fwrite(records.data(), 1, records.size(), stdout);
   if (code >= 0 && !raw) PrintOutline(records);
   if (code == 0 && !raw) std::printf("(no bookmarks that lead to pages)\n");
   return Finish(invocation, "NV_GetPDFBookmarks", code,
-                {{-1, "bad argument: the path"},
-                 kNotLoadable,
-                 {-3, "the list is too large"},
-                 {-4, "the outline is damaged, cyclic, deeper than 64 levels or larger than "
+                {{NV_BAD_ARGUMENT, "bad argument: the path"},
+                 {NV_BOOKMARKS_NOT_LOADABLE, kNotLoadable},
+                 {NV_BOOKMARKS_DO_NOT_FIT, "the list is too large"},
+                 {NV_BOOKMARKS_REFUSED, "the outline is damaged, cyclic, deeper than 64 levels or larger than "
                       "10000 entries"}});
 }
 

@@ -8,15 +8,15 @@ namespace cli {
 namespace {
 
 const std::vector<CodeMeaning> kJpegMeanings = {
-    {-1, "bad argument: a path that is empty, over-long, holds \"|\" or is not UTF-8; a page, "
+    {NV_BAD_ARGUMENT, "bad argument: a path that is empty, over-long, holds \"|\" or is not UTF-8; a page, "
          "width (1-20000) or quality (1-100) out of range; a malformed command; or the JPEG "
          "would overwrite the PDF itself"},
-    {-2, "the file does not load as a PDF (missing, damaged, not a PDF, or password-protected)"},
-    {-3, "the page number is larger than the page count"},
-    {-4, "the page could not be loaded"},
-    {-5, "the page could not be rendered (page size unusable, image beyond 20000 rows or "
+    {NV_JPEG_NOT_LOADABLE, "the file does not load as a PDF (missing, damaged, not a PDF, or password-protected)"},
+    {NV_JPEG_PAGE_OUT_OF_RANGE, "the page number is larger than the page count"},
+    {NV_JPEG_PAGE_NOT_LOADED, "the page could not be loaded"},
+    {NV_JPEG_NOT_RENDERED, "the page could not be rendered (page size unusable, image beyond 20000 rows or "
          "256 MiB, or the renderer failed)"},
-    {-6, "the JPEG file could not be written (no file name, missing folder, encoding or move "
+    {NV_JPEG_NOT_WRITTEN, "the JPEG file could not be written (no file name, missing folder, encoding or move "
          "failed)"},
 };
 
@@ -47,14 +47,14 @@ int RunRender(const Invocation& invocation) {
   }
   const int32_t code = NV_ExtractJPG(args[0].c_str(), &page, args[2].c_str(), &options.width,
                                      &options.quality);
-  if (code == 0) std::printf("%s: written\n", args[2].c_str());
+  if (code == NV_OK) std::printf("%s: written\n", args[2].c_str());
   return Finish(invocation, "NV_ExtractJPG", code, kJpegMeanings);
 }
 
 int RunRenderCommand(const Invocation& invocation) {
   if (invocation.args.size() != 1) return UsageError("render-command");
   const int32_t code = NV_ExtractTest(invocation.args[0].c_str());
-  if (code == 0) std::printf("JPEG written\n");
+  if (code == NV_OK) std::printf("JPEG written\n");
   return Finish(invocation, "NV_ExtractTest", code, kJpegMeanings);
 }
 

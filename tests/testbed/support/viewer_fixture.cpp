@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "support/pdf_builder.h"
+#include "samples/pdf_builder.h"
 
 namespace vexbed::test {
 

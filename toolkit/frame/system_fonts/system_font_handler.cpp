@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frame/pdfium_font_api.h"
+#include "pdfium_api.h"
 #include "frame/system_fonts/font_matching.h"
 
 namespace nv::fonts {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "frame/handle_owners.h"
 #include "frame/unicode.h"
 
 namespace nv {
@@ -47,16 +48,15 @@ std::string EnvironmentCodeSet() {
 }
 
 struct EnvironmentTextEncoder::Converter {
-  iconv_t handle;
-  ~Converter() { iconv_close(handle); }
+  ScopedIconv handle;
 };
 
 EnvironmentTextEncoder::EnvironmentTextEncoder() {
-  const iconv_t handle = iconv_open(EnvironmentCodeSet().c_str(), "UTF-8");
-  if (handle == reinterpret_cast<iconv_t>(kIconvFailed)) {
+  const iconv_t opened = iconv_open(EnvironmentCodeSet().c_str(), "UTF-8");
+  if (opened == reinterpret_cast<iconv_t>(kIconvFailed)) {
     throw std::runtime_error("no converter from UTF-8 to the environment's code set");
   }
-  converter_.reset(new Converter{handle});
+  converter_.reset(new Converter{ScopedIconv(opened)});
 }
 
 EnvironmentTextEncoder::~EnvironmentTextEncoder() = default;
@@ -70,7 +70,7 @@ std::string EnvironmentTextEncoder::Encode(std::u16string_view text) {
   while (in_left > 0) {
     char* out_at = chunk;
     size_t out_left = sizeof chunk;
-    const size_t answer = iconv(converter_->handle, &in, &in_left, &out_at, &out_left);
+    const size_t answer = iconv(converter_->handle.get(), &in, &in_left, &out_at, &out_left);
     out.append(chunk, static_cast<size_t>(out_at - chunk));
     if (answer != kIconvFailed || errno == E2BIG) continue;
     if (errno != EILSEQ) throw std::runtime_error("title conversion failed");
@@ -82,7 +82,7 @@ std::string EnvironmentTextEncoder::Encode(std::u16string_view text) {
   // Returns a stateful code set (ISO-2022 and the like) to its initial state.
   char* out_at = chunk;
   size_t out_left = sizeof chunk;
-  if (iconv(converter_->handle, nullptr, nullptr, &out_at, &out_left) == kIconvFailed) {
+  if (iconv(converter_->handle.get(), nullptr, nullptr, &out_at, &out_left) == kIconvFailed) {
     throw std::runtime_error("title conversion failed");
   }
   out.append(chunk, static_cast<size_t>(out_at - chunk));

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "frame/handle_owners.h"
+
 namespace nv::platform {
 
 bool PathExists(const std::string& path) {
@@ -16,21 +18,20 @@ bool PathExists(const std::string& path) {
 // Linux has no share-deny mode, so "shared with nobody" is not enforced.
 FILE* CreateNewFile(const std::string& path, bool& created) {
   created = false;
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
+  ScopedDescriptor descriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (!descriptor) return nullptr;
   created = true;
-  FILE* stream = fdopen(fd, "wb");
-  if (stream == nullptr) close(fd);
+  FILE* stream = fdopen(descriptor.get(), "wb");
+  if (stream != nullptr) descriptor.Release();  // the stream owns it now
   return stream;
 }
 
 bool FlushToDisk(FILE* stream) { return std::fflush(stream) == 0 && fsync(fileno(stream)) == 0; }
 
 void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
+  const ScopedDescriptor folder_descriptor(
+      open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder_descriptor) fsync(folder_descriptor.get());
 }
 
 void SyncParentFolder(const std::string& path) {

@@ -20,10 +20,11 @@ std::string ModuleFileName(std::string_view base_name) {
   return "lib" + std::string(base_name) + ".so";
 }
 
-void* OpenSiblingModule(std::string_view base_name, const void* own_address) {
+void* OpenPrivateModule(std::string_view base_name, const void* own_address) {
   const std::string folder = FolderOf(own_address);
   if (folder.empty()) return nullptr;
-  const std::string module_path = folder + "/" + ModuleFileName(base_name);
+  const std::string module_path =
+      folder + "/" NOLVANE_PRIVATE_FOLDER "/" + ModuleFileName(base_name);
   return dlopen(module_path.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 

@@ -32,7 +32,7 @@ std::string ModuleFileName(std::string_view base_name) {
   return std::string(base_name) + ".dll";
 }
 
-void* OpenSiblingModule(std::string_view base_name, const void* own_address) {
+void* OpenPrivateModule(std::string_view base_name, const void* own_address) {
   const std::wstring folder = FolderOf(own_address);
   const auto file = Widen(ModuleFileName(base_name));
   if (folder.empty() || !file) return nullptr;

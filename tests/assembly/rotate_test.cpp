@@ -1,0 +1,201 @@
+// NV_RotatePDFPage and NV_RotatePDFAllPages: the turn is added to the
+// rotation PDFium reports, the source never changes.
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "frame/test_hooks.h"
+#include "nolvane.h"
+#include "support/disk_faults.h"
+#include "samples/fixtures.h"
+#include "samples/pdf_builder.h"
+#include "support/pdf_pages.h"
+#include "samples/shell_command.h"
+#include "support/watched_folder.h"
+
+namespace {
+
+using nvtest::PageRotations;
+using nvtest::WatchedFolder;
+using nvtest::WriteFile;
+
+// A document whose pages carry these /Rotate values, written as given.
+std::string RotatedPdf(std::initializer_list<std::optional<int>> rotations,
+                       nvtest::RotateOn on = nvtest::RotateOn::kPage) {
+  nvtest::PdfBuilder builder;
+  for (const auto& rotation : rotations) builder.AddPage({.rotate = rotation, .rotate_on = on});
+  return builder.Bytes();
+}
+
+// The rotation of every page in quarter turns as poppler's pdfinfo reads it
+// ("Page    2 rot:   90" lines); empty when pdfinfo fails.
+std::vector<int> PdfinfoRotations(const std::string& path) {
+  const auto info = nvtest::CommandOutput("pdfinfo -f 1 -l 2147483647 " + nvtest::ShellQuote(path));
+  std::vector<int> rotations;
+  std::istringstream lines(info.value_or(""));
+  for (std::string line; std::getline(lines, line);) {
+    const size_t rot = line.find(" rot:");
+    if (!line.starts_with("Page ") || rot == std::string::npos) continue;
+    rotations.push_back(std::stoi(line.substr(rot + 5)) / 90);
+  }
+  return rotations;
+}
+
+class RotatePages : public ::testing::Test {
+ protected:
+  int32_t RotateOne(const std::string& source, int32_t page, int32_t angle,
+                    const std::string& out) {
+    return folder_.Call(out, [&] {
+      return NV_RotatePDFPage(folder_.File(source).c_str(), page, angle, folder_.File(out).c_str());
+    });
+  }
+  int32_t RotateAll(const std::string& source, int32_t angle, const std::string& out) {
+    return folder_.Call(out, [&] {
+      return NV_RotatePDFAllPages(folder_.File(source).c_str(), angle, folder_.File(out).c_str());
+    });
+  }
+
+  WatchedFolder folder_;
+};
+
+TEST_F(RotatePages, OnePageTurnsTheOthersKeepTheirRotation) {
+  WriteFile(folder_.File("upright.pdf"), nvtest::NumberedPdf(3));
+  ASSERT_EQ(RotateOne("upright.pdf", 2, 90, "out.pdf"), 0);
+  EXPECT_EQ(PageRotations(folder_.File("out.pdf")), (std::vector<int>{0, 1, 0}));
+  EXPECT_EQ(nvtest::PageTexts(folder_.File("out.pdf")),
+            nvtest::PageTexts(folder_.File("upright.pdf")));
+}
+
+TEST_F(RotatePages, RotationArithmetic) {
+  struct Case {
+    const char* name;
+    std::string source;
+    int32_t angle;
+    int rotation;  // of the turned page afterwards
+  };
+  const Case cases[] = {
+      {"upright by 90", RotatedPdf({std::nullopt}), 90, 1},
+      {"upright by -270 equals 90", RotatedPdf({std::nullopt}), -270, 1},
+      {"upright by -90", RotatedPdf({std::nullopt}), -90, 3},
+      {"upright by 270", RotatedPdf({std::nullopt}), 270, 3},
+      {"rotation 3 by 90 gives 0", RotatedPdf({270}), 90, 0},
+      {"rotation 3 by -90 gives 2", RotatedPdf({270}), -90, 2},
+      {"rotation 1 by -180 gives 3", RotatedPdf({90}), -180, 3},
+      {"inherited from the parent", RotatedPdf({90}, nvtest::RotateOn::kParent), 90, 2},
+      {"written as -90", RotatedPdf({-90}), 90, 0},
+      {"written as 450", RotatedPdf({450}), 180, 3},
+  };
+  int n = 0;
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::string source = "source" + std::to_string(++n) + ".pdf";
+    const std::string out = "out" + std::to_string(n) + ".pdf";
+    WriteFile(folder_.File(source), row.source);
+    const int before = PageRotations(folder_.File(source)).at(0);
+    ASSERT_EQ(RotateOne(source, 1, row.angle, out), 0);
+    EXPECT_EQ(PageRotations(folder_.File(out)), (std::vector<int>{row.rotation}));
+    EXPECT_EQ(PageRotations(folder_.File(source)).at(0), before) << "the source changed";
+  }
+}
+
+TEST_F(RotatePages, AllPagesTwiceBy180RestoresTheRotations) {
+  WriteFile(folder_.File("mixed.pdf"), RotatedPdf({std::nullopt, 90, 180, 270}));
+  ASSERT_EQ(RotateAll("mixed.pdf", 180, "once.pdf"), 0);
+  EXPECT_EQ(PageRotations(folder_.File("once.pdf")), (std::vector<int>{2, 3, 0, 1}));
+  ASSERT_EQ(RotateAll("once.pdf", 180, "twice.pdf"), 0);
+  EXPECT_EQ(PageRotations(folder_.File("twice.pdf")), (std::vector<int>{0, 1, 2, 3}));
+}
+
+// /Kids may list one page object several times: every listing is a page
+// to readers, all sharing one dictionary, which must end at its own
+// rotation plus the turn however often it is listed.
+TEST_F(RotatePages, APageListedSeveralTimesIsTurnedOnce) {
+  struct Case {
+    const char* name;
+    std::vector<nvtest::SamplePage> pages;
+    std::optional<int32_t> page;  // none: every page
+    int32_t angle;
+    std::vector<int> rotations;  // of every page as readers list them
+  };
+  const Case cases[] = {
+      {"listed twice, every page", {{.rotate = 90, .listings = 2}}, std::nullopt, 90, {2, 2}},
+      {"listed four times, every page", {{.listings = 4}}, std::nullopt, 90, {1, 1, 1, 1}},
+      {"among single pages, every page",
+       {{.rotate = 270}, {.rotate = 90, .listings = 2}, {}, {.listings = 3}},
+       std::nullopt,
+       180,
+       {1, 3, 3, 2, 2, 2, 2}},
+      {"its first listing turned alone", {{.listings = 2}, {}}, 1, 90, {1, 1, 0}},
+      {"its last listing turned alone", {{.listings = 4}, {}}, 4, -90, {3, 3, 3, 3, 0}},
+      {"the page after it turned alone", {{.listings = 2}, {}}, 3, 90, {0, 0, 1}},
+  };
+  int n = 0;
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    nvtest::PdfBuilder builder;
+    for (const nvtest::SamplePage& page : row.pages) builder.AddPage(page);
+    const std::string source = "listed" + std::to_string(++n) + ".pdf";
+    const std::string out = "turned" + std::to_string(n) + ".pdf";
+    WriteFile(folder_.File(source), builder.Bytes());
+    const int32_t result = row.page ? RotateOne(source, *row.page, row.angle, out)
+                                    : RotateAll(source, row.angle, out);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(PageRotations(folder_.File(out)), row.rotations) << "as PDFium reads it";
+    EXPECT_EQ(PdfinfoRotations(folder_.File(out)), row.rotations) << "as poppler reads it";
+  }
+}
+
+TEST_F(RotatePages, FailureCodes) {
+  WriteFile(folder_.File("three.pdf"), nvtest::NumberedPdf(3));
+  WriteFile(folder_.File("empty.pdf"), nvtest::PdfWithNoPages());
+  WriteFile(folder_.File("broken.pdf"), nvtest::PdfWithUnloadableFirstPage(2));
+  struct Case {
+    const char* name;
+    std::string source;
+    std::optional<int32_t> page;  // none: every page
+    int32_t angle;
+    std::string out;
+    int32_t result;
+  };
+  const Case cases[] = {
+      {"angle 0", "three.pdf", 1, 0, "out.pdf", -1},
+      {"angle 45", "three.pdf", 1, 45, "out.pdf", -1},
+      {"angle 360", "three.pdf", 1, 360, "out.pdf", -1},
+      {"angle -360", "three.pdf", std::nullopt, -360, "out.pdf", -1},
+      {"angle checked before the paths", "", 1, 45, "out.pdf", -1},
+      {"page 0", "three.pdf", 0, 90, "out.pdf", -1},
+      {"negative page", "three.pdf", -1, 90, "out.pdf", -1},
+      {"page one past the last", "three.pdf", 4, 90, "out.pdf", -3},
+      {"no pages", "empty.pdf", std::nullopt, 90, "out.pdf", -3},
+      {"page cannot load", "broken.pdf", 1, 90, "out.pdf", -4},
+      {"every page, one cannot load", "broken.pdf", std::nullopt, 90, "out.pdf", -4},
+      {"missing source", "missing.pdf", 1, 90, "out.pdf", -2},
+      {"output names the input", "three.pdf", 1, 90, "three.pdf", -6},
+      {"missing parent folder", "three.pdf", 1, 90, "missing/out.pdf", -5},
+      {"output ends in a separator", "three.pdf", 1, 90, "out/", -1},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const int32_t result = row.page ? RotateOne(row.source, *row.page, row.angle, row.out)
+                                    : RotateAll(row.source, row.angle, row.out);
+    EXPECT_EQ(result, row.result);
+  }
+}
+
+TEST_F(RotatePages, FullDiskDuringTheSaveGivesOutputFailure) {
+  WriteFile(folder_.File("large.pdf"), nvtest::NumberedPdf(1500));
+  const nvtest::FileSizeLimit full_disk(100 * 1024);
+  EXPECT_EQ(RotateOne("large.pdf", 1, 90, "out.pdf"), -5);
+}
+
+TEST_F(RotatePages, TargetMadeMeanwhileSurvivesAndGivesExists) {
+  WriteFile(folder_.File("three.pdf"), nvtest::NumberedPdf(3));
+  nv::hooks::Set(nv::hooks::Point::kBeforeCommit, [&] {
+    WriteFile(folder_.File("out.pdf"), "made by someone else");
+    folder_.NoteForeignEntry("out.pdf");
+  });
+  EXPECT_EQ(RotateAll("three.pdf", 90, "out.pdf"), -6);
+  nv::hooks::Set(nv::hooks::Point::kBeforeCommit, {});
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+// The Windows build's deleters: only the stdio stream is held there. The
+// descriptors and the Linux libraries' handles belong to the POSIX build
+// (frame/handle_owners.cpp).
+#include "frame/handle_owners.h"
+
+namespace nv {
+
+void FileCloser::operator()(FILE* file) const { std::fclose(file); }
+
+}  // namespace nv
