@@ -1,19 +1,15 @@
 // A call refused for its arguments loads neither the print module nor Qt.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "nolvane.h"
+#include "samples/temp_folder.h"
 
 namespace {
 
 bool PrintModuleIsMapped() {
-  std::ifstream maps("/proc/self/maps");
-  std::stringstream text;
-  text << maps.rdbuf();
-  return text.str().find("libnolvane-print.so") != std::string::npos;
+  return nvtest::ReadFile("/proc/self/maps").find("libnolvane-print.so") != std::string::npos;
 }
 
 TEST(PrintArguments, BadArgumentsLoadNoPrintModule) {

@@ -1,9 +1,7 @@
 // Every command line that the README's command-line-tool section shows runs
 // as printed, in a folder holding the files it names, and succeeds: a README
 // example that fails is the first thing a new user meets.
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,10 +16,7 @@
 namespace {
 
 std::string ReadmeSection(const std::string& heading) {
-  std::ifstream file(NOLVANE_README);
-  std::stringstream text;
-  text << file.rdbuf();
-  const std::string readme = text.str();
+  const std::string readme = nvtest::ReadFile(NOLVANE_README);
   const size_t start = readme.find("\n## " + heading + "\n");
   if (start == std::string::npos) return {};
   const size_t end = readme.find("\n## ", start + 1);
