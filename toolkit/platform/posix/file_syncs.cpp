@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <thread>
+#include <utility>
+#include <vector>
+
+#include "frame/handle_owners.h"
 
 namespace nv::platform {
 namespace {
@@ -21,48 +25,30 @@ bool StartWriteBack(int fd) {
   return errno == ENOSYS || errno == EOPNOTSUPP;
 }
 
-// The descriptors of one batch, closed when it goes away.
-class DescriptorBatch {
- public:
-  DescriptorBatch() = default;
-  DescriptorBatch(const DescriptorBatch&) = delete;
-  DescriptorBatch& operator=(const DescriptorBatch&) = delete;
-  ~DescriptorBatch() {
-    for (const int fd : fds_) close(fd);
-  }
-
-  bool Open(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    fds_.push_back(fd);
-    return true;
-  }
-  // The syncs of a batch run at the same time, so the file system commits
-  // them together: one journal commit and one cache flush for the batch
-  // instead of one each (about 30 times faster for a thousand small files).
-  bool SyncAll() const {
-    std::vector<char> synced(fds_.size(), 0);
-    {
-      std::vector<std::jthread> helpers;
-      for (size_t i = 1; i < fds_.size(); ++i) {
-        helpers.emplace_back([this, &synced, i] { synced[i] = fsync(fds_[i]) == 0; });
-      }
-      if (!fds_.empty()) synced[0] = fsync(fds_[0]) == 0;
+// The syncs of a batch run at the same time, so the file system commits
+// them together: one journal commit and one cache flush for the batch
+// instead of one each (about 30 times faster for a thousand small files).
+bool SyncAll(const std::vector<ScopedDescriptor>& batch) {
+  std::vector<char> synced(batch.size(), 0);
+  {
+    std::vector<std::jthread> helpers;
+    for (size_t i = 1; i < batch.size(); ++i) {
+      helpers.emplace_back([&batch, &synced, i] { synced[i] = fsync(batch[i].get()) == 0; });
     }
-    return std::all_of(synced.begin(), synced.end(), [](char ok) { return ok != 0; });
+    if (!batch.empty()) synced[0] = fsync(batch[0].get()) == 0;
   }
-
- private:
-  std::vector<int> fds_;
-};
+  return std::all_of(synced.begin(), synced.end(), [](char ok) { return ok != 0; });
+}
 
 bool SyncBatch(std::vector<std::string>::const_iterator first,
                std::vector<std::string>::const_iterator last) {
-  DescriptorBatch batch;
+  std::vector<ScopedDescriptor> batch;
   for (auto path = first; path != last; ++path) {
-    if (!batch.Open(*path)) return false;
+    ScopedDescriptor descriptor(open(path->c_str(), O_RDONLY | O_CLOEXEC));
+    if (!descriptor) return false;
+    batch.push_back(std::move(descriptor));
   }
-  return batch.SyncAll();
+  return SyncAll(batch);
 }
 
 }  // namespace
