@@ -1,6 +1,7 @@
 #include "render/jpeg_export.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "frame/call_frame.h"
 #include "frame/output_files.h"
@@ -23,21 +24,26 @@ bool ValuesInRange(int32_t page, int32_t width, int32_t quality) {
 // The target as the system finds it and as the output will be written: the
 // write goes to the lexically resolved name, which differs from the system's
 // lookup when ".." follows a linked folder.
-bool TargetIsSource(const std::string& pdf_path, const std::string& jpg_path) {
+bool TargetIsSource(const std::string& pdf_path, const std::string& jpg_path,
+                    const std::optional<ResolvedPath>& target) {
   if (platform::SameFile(pdf_path, jpg_path)) return true;
-  const auto target = ResolveFullPath(jpg_path);
   return target && platform::SameFile(pdf_path, target->full);
 }
 
-bool EndsInSeparator(const std::string& path) {
-  return !path.empty() && (path.back() == '/' || path.back() == '\\');
+// A path ending in a separator names no file; it is written nowhere, which
+// shows only once the page is rendered.
+std::optional<ResolvedPath> JpegTarget(const std::string& path) {
+  if (!path.empty() && (path.back() == '/' || path.back() == '\\')) return std::nullopt;
+  return ResolveFullPath(path);
 }
 
 // Any failure inside the encoding, exhausted memory included, is a JPEG not
 // written rather than a render failure.
-ResultCode EncodingStep(const std::string& jpg_path, const RenderedPage& page, int32_t quality) {
+ResultCode EncodingStep(const std::optional<ResolvedPath>& target, const RenderedPage& page,
+                        int32_t quality) {
+  if (!target) return NV_JPEG_NOT_WRITTEN;
   try {
-    return WriteJpegFile(jpg_path, page, quality);
+    return WriteJpegFile(*target, page, quality);
   } catch (...) {
     return NV_JPEG_NOT_WRITTEN;
   }
@@ -69,20 +75,18 @@ ResultCode JpegExportCore(std::string_view pdf_path, int32_t page, std::string_v
   const auto pdf = Utf8PathArgument(pdf_path);
   const auto jpg = Utf8PathArgument(jpg_path);
   if (!pdf || !jpg) return NV_BAD_ARGUMENT;
-  if (TargetIsSource(*pdf, *jpg)) return NV_BAD_ARGUMENT;
+  const auto target = JpegTarget(*jpg);
+  if (TargetIsSource(*pdf, *jpg, target)) return NV_BAD_ARGUMENT;
 
   RenderedPage rendered;
   const ResultCode render = RenderPageToBitmap(*pdf, page, width, rendered);
   if (render != NV_OK) return render;
-  return EncodingStep(*jpg, rendered, quality);
+  return EncodingStep(target, rendered, quality);
 }
 
-ResultCode WriteJpegFile(const std::string& jpg_path, const RenderedPage& page, int32_t quality) {
-  if (EndsInSeparator(jpg_path)) return NV_JPEG_NOT_WRITTEN;
-  auto target = ResolveFullPath(jpg_path);
-  if (!target) return NV_JPEG_NOT_WRITTEN;
+ResultCode WriteJpegFile(const ResolvedPath& target, const RenderedPage& page, int32_t quality) {
   OutputFile output;
-  output.target = std::move(*target);
+  output.target = target;
   if (!OpenTempSibling(output)) return NV_JPEG_NOT_WRITTEN;
 
   const imaging::BgrRows rows{page.pixels.get(), page.width, page.height, page.stride};

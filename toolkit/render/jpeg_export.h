@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "frame/call_frame.h"
+#include "frame/output_path.h"
 #include "render/page_render.h"
 
 namespace nv {
@@ -19,9 +20,9 @@ inline constexpr int32_t kMaxJpegQuality = 100;
 ResultCode JpegExportCore(std::string_view pdf_path, int32_t page, std::string_view jpg_path,
                           int32_t width, int32_t quality);
 
-// Encodes the rendered page into a temporary sibling of jpg_path and renames
-// it onto jpg_path, replacing what is there. NV_OK, NV_JPEG_NOT_WRITTEN or
+// Encodes the rendered page into a temporary sibling of the resolved target
+// and renames it onto the target, replacing what is there. NV_OK, NV_JPEG_NOT_WRITTEN or
 // NV_JPEG_NO_ENCODER; no temporary file remains either way.
-ResultCode WriteJpegFile(const std::string& jpg_path, const RenderedPage& page, int32_t quality);
+ResultCode WriteJpegFile(const ResolvedPath& target, const RenderedPage& page, int32_t quality);
 
 }  // namespace nv
