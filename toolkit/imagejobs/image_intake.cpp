@@ -104,13 +104,18 @@ std::optional<ResultCode> AddUnchangedPngPage(ImageJob& job, const std::string& 
 // a PNG that may go in unchanged; every other kind goes to the imaging
 // module by name.
 ResultCode AddSniffedFile(ImageJob& job, const std::string& path) {
+  std::array<uint8_t, kPngHeaderBytes> start{};
   std::array<uint8_t, 4> first{};
+  size_t got = 0;
   {
     const ScopedFile file = OpenForReading(path);
-    if (!file || !ReadExactly(file.get(), first)) return NV_JOB_IMAGE_REFUSED;
+    if (!file) return NV_JOB_IMAGE_REFUSED;
+    got = std::fread(start.data(), 1, start.size(), file.get());
+    if (got < first.size()) return NV_JOB_IMAGE_REFUSED;
+    std::copy_n(start.begin(), first.size(), first.begin());
     if (first[0] == 0xFF && first[1] == 0xD8) return AddJpegPageFrom(job, file.get());
   }
-  if (first == kPngStart) {
+  if (first == kPngStart && HeaderMayPassUnchanged(std::span(start.data(), got))) {
     if (const auto added = AddUnchangedPngPage(job, path)) return *added;
   }
   const uint64_t written_before = job.bytes_written;

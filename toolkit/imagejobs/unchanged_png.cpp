@@ -112,6 +112,13 @@ bool DataInflateToFilteredRows(const PngImageData& data, uint32_t width, uint32_
 
 }  // namespace
 
+bool HeaderMayPassUnchanged(std::span<const uint8_t> first_bytes) {
+  static constexpr uint8_t kIhdr[] = {'I', 'H', 'D', 'R'};
+  return first_bytes.size() >= kPngHeaderBytes &&
+         std::memcmp(first_bytes.data() + 12, kIhdr, sizeof kIhdr) == 0 &&
+         first_bytes[24] == 8 && first_bytes[25] == 2 && first_bytes[28] == 0;
+}
+
 std::optional<PngSize> SizeIfPassingUnchanged(std::span<const uint8_t> png) {
   if (png.size() < kSignatureLength + kChunkFraming + 13) return std::nullopt;
   const PngSize size{BigEndian32(png.data() + 16), BigEndian32(png.data() + 20)};

@@ -5,6 +5,7 @@
 // skipped.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -31,5 +32,14 @@ struct PngSize {
 // every row once. The Windows build, without an inflate library, passes
 // nothing through: there every PNG is decoded and encoded again.
 std::optional<PngSize> SizeIfPassingUnchanged(std::span<const uint8_t> png);
+
+// The signature and the IHDR chunk up to its interlace byte.
+inline constexpr size_t kPngHeaderBytes = 29;
+
+// Whether a PNG starting with these bytes can pass unchanged at all (an
+// 8-bit RGB, non-interlaced image), so that every other PNG goes to the
+// decoding path without its whole file being read first. Always false where
+// nothing passes (the Windows build).
+bool HeaderMayPassUnchanged(std::span<const uint8_t> first_bytes);
 
 }  // namespace nv

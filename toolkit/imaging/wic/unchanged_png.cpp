@@ -7,4 +7,6 @@ namespace nv {
 // which gives the same pixels.
 std::optional<PngSize> SizeIfPassingUnchanged(std::span<const uint8_t>) { return std::nullopt; }
 
+bool HeaderMayPassUnchanged(std::span<const uint8_t>) { return false; }
+
 }  // namespace nv
