@@ -2,6 +2,7 @@
 // with one page or every page turned by a multiple of 90 degrees.
 #include "nolvane.h"
 
+#include <optional>
 #include <vector>
 
 #include "assembly/new_document.h"
@@ -28,35 +29,78 @@ int TurnedRotation(int rotation, int32_t angle) {
   return (rotation + angle / kQuarterTurn + kQuarterTurnsPerTurn) % kQuarterTurnsPerTurn;
 }
 
+bool IsRotation(int rotation) { return rotation >= 0 && rotation < kQuarterTurnsPerTurn; }
+
 // The present rotation of one page, 0 to 3; the page is closed again at once.
 ResultCode ReadRotation(FPDF_DOCUMENT document, int index, int& rotation) {
   const ScopedPage page(FPDF_LoadPage(document, index));
   if (!page) return NV_DOC_ENGINE_REFUSED;
   rotation = FPDFPage_GetRotation(page.get());
-  return rotation >= 0 && rotation < kQuarterTurnsPerTurn ? NV_OK : NV_DOC_ENGINE_REFUSED;
+  return IsRotation(rotation) ? NV_OK : NV_DOC_ENGINE_REFUSED;
 }
 
-ResultCode SetRotation(FPDF_DOCUMENT document, int index, int rotation) {
+// Loads one page once and sets its rotation: the one given, else its
+// present one turned by the angle.
+ResultCode TurnPage(FPDF_DOCUMENT document, int index, std::optional<int> rotation,
+                    int32_t angle) {
   const ScopedPage page(FPDF_LoadPage(document, index));
   if (!page) return NV_DOC_ENGINE_REFUSED;
-  FPDFPage_SetRotation(page.get(), rotation);
-  return FPDFPage_GetRotation(page.get()) == rotation ? NV_OK : NV_DOC_ENGINE_REFUSED;
+  const int present = FPDFPage_GetRotation(page.get());
+  if (!IsRotation(present)) return NV_DOC_ENGINE_REFUSED;
+  const int wanted = rotation.value_or(TurnedRotation(present, angle));
+  FPDFPage_SetRotation(page.get(), wanted);
+  return FPDFPage_GetRotation(page.get()) == wanted ? NV_OK : NV_DOC_ENGINE_REFUSED;
 }
 
-// Every new rotation is worked out before any is set: a page tree may list
-// one page dictionary several times, and turning it once per listing would
-// turn it again by what an earlier listing already set.
-ResultCode TurnPages(FPDF_DOCUMENT document, int32_t first, int32_t last, int32_t angle) {
-  std::vector<int> turned;
-  for (int32_t index = first; index <= last; ++index) {
-    int rotation = 0;
-    const ResultCode read = ReadRotation(document, index, rotation);
-    if (read != NV_OK) return read;
-    turned.push_back(TurnedRotation(rotation, angle));
+bool SameSize(const FS_SIZEF& a, const FS_SIZEF& b) {
+  return a.width == b.width && a.height == b.height;
+}
+
+// How one listing of the page tree is turned. A page tree may list one page
+// dictionary several times, and turning it once per listing would turn it
+// again by what an earlier listing already set. Where a quarter turn of an
+// oblong page is asked, that shows without loading the page: its size, read
+// without parsing its content, has swapped once an earlier listing turned it.
+// Every other listing has its rotation read before any is set, at the price
+// of a second load.
+struct ListingTurn {
+  std::optional<FS_SIZEF> size_before;  // set where the turn shows in the size
+  std::optional<int> rotation;          // set where it does not
+};
+
+ResultCode PlanListing(FPDF_DOCUMENT document, int index, int32_t angle, ListingTurn& plan) {
+  FS_SIZEF size{};
+  const bool quarter_turn = angle % (2 * kQuarterTurn) != 0;
+  if (quarter_turn && FPDF_GetPageSizeByIndexF(document, index, &size) &&
+      size.width != size.height) {
+    plan.size_before = size;
+    return NV_OK;
   }
-  for (int32_t index = first; index <= last; ++index) {
-    const ResultCode set = SetRotation(document, index, turned[index - first]);
-    if (set != NV_OK) return set;
+  int rotation = 0;
+  const ResultCode read = ReadRotation(document, index, rotation);
+  if (read == NV_OK) plan.rotation = TurnedRotation(rotation, angle);
+  return read;
+}
+
+ResultCode TurnListing(FPDF_DOCUMENT document, int index, int32_t angle,
+                       const ListingTurn& plan) {
+  if (plan.size_before) {
+    FS_SIZEF now{};
+    if (!FPDF_GetPageSizeByIndexF(document, index, &now)) return NV_DOC_ENGINE_REFUSED;
+    if (!SameSize(now, *plan.size_before)) return NV_OK;  // turned through an earlier listing
+  }
+  return TurnPage(document, index, plan.rotation, angle);
+}
+
+ResultCode TurnEveryPage(FPDF_DOCUMENT document, int32_t page_count, int32_t angle) {
+  std::vector<ListingTurn> plans(page_count);
+  for (int32_t index = 0; index < page_count; ++index) {
+    const ResultCode planned = PlanListing(document, index, angle, plans[index]);
+    if (planned != NV_OK) return planned;
+  }
+  for (int32_t index = 0; index < page_count; ++index) {
+    const ResultCode turned = TurnListing(document, index, angle, plans[index]);
+    if (turned != NV_OK) return turned;
   }
   return NV_OK;
 }
@@ -73,9 +117,9 @@ ResultCode RotatePagesCore(const char* pdf_path, int32_t page, int32_t angle,
   if (!document) return NV_DOC_NOT_LOADABLE;
   const int32_t page_count = FPDF_GetPageCount(document.get());
   if (page_count < 1 || page > page_count) return NV_DOC_PAGE_OUT_OF_RANGE;
-  const int32_t first = page == kEveryPage ? 0 : page - 1;
-  const int32_t last = page == kEveryPage ? page_count - 1 : page - 1;
-  const ResultCode turned = TurnPages(document.get(), first, last, angle);
+  const ResultCode turned = page == kEveryPage
+                                ? TurnEveryPage(document.get(), page_count, angle)
+                                : TurnPage(document.get(), page - 1, std::nullopt, angle);
   if (turned != NV_OK) return turned;
   // Only the loaded copy changed so far; the output is made now.
   OutputFile output;
