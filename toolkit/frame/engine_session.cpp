@@ -1,6 +1,6 @@
 #include "frame/engine_session.h"
 
-#include "frame/system_fonts/system_font_handler.h"
+#include "platform/system_fonts.h"
 #include "frame/test_hooks.h"
 
 namespace nv {

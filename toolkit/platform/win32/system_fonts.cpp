@@ -1,4 +1,4 @@
-#include "frame/system_fonts/system_font_handler.h"
+#include "platform/system_fonts.h"
 
 namespace nv::fonts {
 

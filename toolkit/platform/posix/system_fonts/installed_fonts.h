@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/system_fonts/font_tables.h"
+#include "platform/posix/system_fonts/font_tables.h"
 
 namespace nv::fonts {
 

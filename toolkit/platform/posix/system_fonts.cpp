@@ -1,10 +1,10 @@
-#include "frame/system_fonts/system_font_handler.h"
+#include "platform/system_fonts.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "pdfium_api.h"
-#include "frame/system_fonts/font_matching.h"
+#include "platform/posix/system_fonts/font_matching.h"
 
 namespace nv::fonts {
 namespace {

@@ -1,4 +1,4 @@
-#include "frame/system_fonts/installed_fonts.h"
+#include "platform/posix/system_fonts/installed_fonts.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

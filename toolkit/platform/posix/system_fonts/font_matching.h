@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "frame/system_fonts/installed_fonts.h"
+#include "platform/posix/system_fonts/installed_fonts.h"
 
 namespace nv::fonts {
 

@@ -1,4 +1,4 @@
-#include "frame/system_fonts/font_tables.h"
+#include "platform/posix/system_fonts/font_tables.h"
 
 namespace nv::fonts {
 namespace {

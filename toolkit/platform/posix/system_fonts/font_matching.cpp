@@ -1,4 +1,4 @@
-#include "frame/system_fonts/font_matching.h"
+#include "platform/posix/system_fonts/font_matching.h"
 
 #include <algorithm>
 #include <array>
