@@ -1,5 +1,6 @@
 #include "frame/output_files.h"
 
+#include "frame/cross_reference.h"
 #include "frame/guid.h"
 #include "frame/pdfium_owners.h"
 #include "frame/test_hooks.h"
@@ -10,15 +11,25 @@
 namespace nv {
 namespace {
 
+// A table held back longer than this was no table but chance bytes in a
+// stream; they are written as they came.
+constexpr size_t kMostHeldTable = 64 << 20;
+
 int WriteBlockToStream(FPDF_FILEWRITE* sink, const void* data, unsigned long size) {
   auto* writer = static_cast<DocumentFileWriter*>(sink);
   if (writer->failed) return 0;
-  if (size == 0) return 1;
-  if (std::fwrite(data, 1, size, writer->stream) != size) {
-    writer->failed = true;
-    return 0;
+  writer->Take(std::string_view(static_cast<const char*>(data), size));
+  return writer->failed ? 0 : 1;
+}
+
+// Where the last table start in the text lies, searching from `from`.
+size_t LastTableStart(std::string_view text, size_t from) {
+  size_t last = std::string_view::npos;
+  for (size_t at = text.find(kCrossReferenceStart, from); at != std::string_view::npos;
+       at = text.find(kCrossReferenceStart, at + 1)) {
+    last = at;
   }
-  return 1;
+  return last;
 }
 
 }  // namespace
@@ -47,6 +58,36 @@ bool OpenTempSibling(OutputFile& output) {
 
 DocumentFileWriter::DocumentFileWriter(FILE* out) : FPDF_FILEWRITE{1, WriteBlockToStream}, stream(out) {}
 
+void DocumentFileWriter::Take(std::string_view bytes) {
+  // A table start may straddle the previous block and this one.
+  const size_t overlap = kCrossReferenceStart.size() - 1;
+  const size_t search_from = held_.size() > overlap ? held_.size() - overlap : 0;
+  held_.append(bytes);
+  const size_t start = LastTableStart(held_, search_from);
+  size_t writable = 0;
+  if (start != std::string::npos) {
+    writable = start + 1;  // the line end before "xref" stays with the objects
+    holding_table_ = true;
+  } else if (!holding_table_ || held_.size() > kMostHeldTable) {
+    writable = held_.size() > overlap ? held_.size() - overlap : 0;
+    holding_table_ = false;
+  }
+  WriteOut(std::string_view(held_).substr(0, writable));
+  held_.erase(0, writable);
+}
+
+bool DocumentFileWriter::Finish() {
+  const auto joined = holding_table_ ? JoinedCrossReference(held_) : std::nullopt;
+  WriteOut(joined ? *joined : held_);
+  held_.clear();
+  return !failed;
+}
+
+void DocumentFileWriter::WriteOut(std::string_view bytes) {
+  if (failed || bytes.empty()) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size()) failed = true;
+}
+
 bool SyncAndClose(FILE* stream) {
   const bool synced = platform::FlushToDisk(stream);
   const bool closed = std::fclose(stream) == 0;
@@ -56,7 +97,7 @@ bool SyncAndClose(FILE* stream) {
 ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, OutputFile& output,
                             NameSync name_sync) {
   DocumentFileWriter writer(output.stream.get());
-  if (!FPDF_SaveAsCopy(document, &writer, FPDF_NO_INCREMENTAL) || writer.failed) {
+  if (!FPDF_SaveAsCopy(document, &writer, FPDF_NO_INCREMENTAL) || !writer.Finish()) {
     return NV_DOC_OUTPUT_FAILED;
   }
   FILE* stream = output.stream.release();

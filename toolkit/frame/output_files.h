@@ -57,11 +57,24 @@ bool OpenTempSibling(OutputFile& output);
 
 // The write sink PDFium saves through. Once a write fails every later write
 // is refused without touching the stream, so a failed save never leaves data
-// after a gap.
+// after a gap. The cross-reference table at the end is held back and written
+// by Finish, joined into one subsection where PDFium left gaps.
 struct DocumentFileWriter : FPDF_FILEWRITE {
   explicit DocumentFileWriter(FILE* stream);
+  // Takes the next bytes of the file: writes what can no longer belong to
+  // the final table and holds the rest.
+  void Take(std::string_view bytes);
+  // Writes what is held; false if this or any earlier write failed.
+  bool Finish();
+
   FILE* stream;
   bool failed = false;
+
+ private:
+  void WriteOut(std::string_view bytes);
+
+  std::string held_;
+  bool holding_table_ = false;  // held_ begins with a table's "xref"
 };
 
 // When a committed file is made to survive a crash: its data synced and the
