@@ -10,6 +10,8 @@
 #include <utility>
 
 struct tiff;
+struct png_struct_def;
+struct png_info_def;
 
 namespace nv {
 
@@ -64,8 +66,29 @@ struct IconvCloser {
 };
 using ScopedIconv = std::unique_ptr<void, IconvCloser>;
 
-// libpng's read and write structs come in pairs with their info structs and
-// are owned by the two classes that use them (PngDecoder, PngEncoder), whose
-// destructors call png_destroy_read_struct and png_destroy_write_struct.
+// A libpng read or write struct with its info struct: libpng makes them one
+// after the other and destroys them together (png_destroy_read_struct,
+// png_destroy_write_struct). Errors go to on_error, which must not return
+// (it jumps back to the guarded call's setjmp), warnings to on_warning.
+// Empty when either struct could not be made.
+class ScopedPng {
+ public:
+  enum class Direction { kRead, kWrite };
+  using MessageHandler = void (*)(png_struct_def*, const char*);
+
+  ScopedPng(Direction direction, MessageHandler on_error, MessageHandler on_warning);
+  ScopedPng(const ScopedPng&) = delete;
+  ScopedPng& operator=(const ScopedPng&) = delete;
+  ~ScopedPng();
+
+  explicit operator bool() const { return info_ != nullptr; }
+  png_struct_def* png() const { return png_; }
+  png_info_def* info() const { return info_; }
+
+ private:
+  Direction direction_;
+  png_struct_def* png_ = nullptr;
+  png_info_def* info_ = nullptr;
+};
 
 }  // namespace nv

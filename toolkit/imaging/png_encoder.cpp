@@ -7,6 +7,8 @@
 #include <csetjmp>
 #include <memory>
 
+#include "frame/handle_owners.h"
+
 namespace nv::imaging {
 namespace {
 
@@ -64,16 +66,12 @@ bool WriteEndGuarded(png_structp png, png_infop info) {
 PngCompression DefaultPngCompression() { return {2, Z_DEFAULT_STRATEGY}; }
 
 struct PngEncoder::Codec {
-  png_structp png = nullptr;
-  png_infop info = nullptr;
-  ~Codec() { png_destroy_write_struct(&png, info != nullptr ? &info : nullptr); }
+  ScopedPng png{ScopedPng::Direction::kWrite, JumpOnError, IgnoreWarning};
 };
 
 PngEncoder::PngEncoder(PngCompression compression)
     : compression_(compression), codec_(std::make_unique<Codec>()) {
-  codec_->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
-  if (codec_->png != nullptr) codec_->info = png_create_info_struct(codec_->png);
-  failed_ = codec_->info == nullptr;
+  failed_ = !codec_->png;
 }
 
 PngEncoder::~PngEncoder() = default;
@@ -83,7 +81,8 @@ bool PngEncoder::Begin(uint32_t width, uint32_t height) {
     // A compressed photo rarely needs more than half its raw size;
     // reserving that avoids most regrowth of the buffer.
     bytes_.reserve(size_t{width} * height * 3 / 2 + 1024);
-    failed_ = !WriteHeaderGuarded(codec_->png, codec_->info, &bytes_, width, height, compression_);
+    failed_ = !WriteHeaderGuarded(codec_->png.png(), codec_->png.info(), &bytes_, width, height,
+                                  compression_);
   }
   return !failed_;
 }
@@ -93,14 +92,14 @@ bool PngEncoder::WriteRows(const uint8_t* bgr, uint32_t row_count, size_t stride
     png_bytep rows[kMaxRowsPerWrite];
     const uint32_t part = std::min(row_count - done, kMaxRowsPerWrite);
     for (uint32_t i = 0; i < part; ++i) rows[i] = const_cast<png_bytep>(bgr + (done + i) * stride);
-    failed_ = !WriteRowsGuarded(codec_->png, rows, part);
+    failed_ = !WriteRowsGuarded(codec_->png.png(), rows, part);
     done += part;
   }
   return !failed_;
 }
 
 bool PngEncoder::Finish() {
-  if (!failed_) failed_ = !WriteEndGuarded(codec_->png, codec_->info);
+  if (!failed_) failed_ = !WriteEndGuarded(codec_->png.png(), codec_->png.info());
   return !failed_;
 }
 
