@@ -41,7 +41,8 @@ void CheckGuards(const std::vector<uint8_t>& pixels, size_t row_bytes, size_t st
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto decoder = nv::imaging::OpenDecoder(fuzzing::WriteInput(data, size));
+  const nv::imaging::ImageFile file(fuzzing::WriteInput(data, size));
+  const auto decoder = nv::imaging::OpenDecoder(file);
   if (!decoder || decoder->container() != nv::imaging::Container::kBmp) return 0;
   const auto frame = decoder->Frame(0);
   if (!frame) return 0;

@@ -110,7 +110,7 @@ JobOutput ThroughDecoding(const nvtest::TempFolder& folder, const std::string& i
   nv::ImageJob job;
   EXPECT_EQ(nv::CreateTempSibling(out.pdf_path, job.output, NV_JOB_WRITE_FAILED), NV_OK);
   EXPECT_TRUE(nv::WriteFileHeader(job));
-  EXPECT_EQ(nv::AddFramesThroughImaging(job, image_path), 0);
+  EXPECT_EQ(nv::AddFramesThroughImaging(job, nv::imaging::ImageFile(image_path)), 0);
   EXPECT_TRUE(nv::WriteDocumentTail(job));
   std::fflush(job.output.stream.get());
   out.pages = nvtest::ReadImagePdf(job.output.temp.path());

@@ -50,7 +50,8 @@ Picture FromBgra(const std::vector<uint8_t>& bgra, int width, int height) {
 // Reads the frame twice, in strips of 7 rows from the top and one row at a
 // time from the bottom, which must agree; empty when the reader refuses.
 std::optional<Picture> DecodeWithOwnReader(const std::string& path) {
-  const auto decoder = nv::imaging::OpenDecoder(path);
+  const nv::imaging::ImageFile file(path);
+  const auto decoder = nv::imaging::OpenDecoder(file);
   if (!decoder || decoder->container() != nv::imaging::Container::kBmp) return std::nullopt;
   const auto frame = decoder->Frame(0);
   if (!frame) return std::nullopt;

@@ -99,7 +99,8 @@ TEST(WicDecoding, BmpPngAndTiffFramesAsStraightBgra) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const auto decoder = nv::imaging::OpenDecoder(nvwin::Fixture(row.file));
+    const nv::imaging::ImageFile file(nvwin::Fixture(row.file));
+    const auto decoder = nv::imaging::OpenDecoder(file);
     ASSERT_TRUE(decoder);
     EXPECT_EQ(decoder->container(), row.container);
     EXPECT_EQ(decoder->frame_count(), 1u);
@@ -108,7 +109,8 @@ TEST(WicDecoding, BmpPngAndTiffFramesAsStraightBgra) {
 }
 
 TEST(WicDecoding, EveryFrameOfAMultiPageTiff) {
-  const auto decoder = nv::imaging::OpenDecoder(nvwin::Fixture("pages.tiff"));
+  const nv::imaging::ImageFile file(nvwin::Fixture("pages.tiff"));
+  const auto decoder = nv::imaging::OpenDecoder(file);
   ASSERT_TRUE(decoder);
   EXPECT_EQ(decoder->container(), Container::kTiff);
   ASSERT_EQ(decoder->frame_count(), 3u);
@@ -138,7 +140,8 @@ TEST(WicDecoding, Rle8AndTopDownBmp) {
     SCOPED_TRACE(row.name);
     const std::string path = folder.File(std::string(row.name) + ".bmp");
     nvwin::WriteBytes(path, row.bytes);
-    const auto decoder = nv::imaging::OpenDecoder(path);
+    const nv::imaging::ImageFile file(path);
+    const auto decoder = nv::imaging::OpenDecoder(file);
     ASSERT_TRUE(decoder);
     EXPECT_EQ(decoder->container(), Container::kBmp);
     ExpectSamePixels(DecodeFrame(*decoder, 0), row.expected);
@@ -146,8 +149,8 @@ TEST(WicDecoding, Rle8AndTopDownBmp) {
 }
 
 TEST(WicDecoding, OtherContainersAreRefused) {
-  EXPECT_FALSE(nv::imaging::OpenDecoder(nvwin::Fixture("photo.jpg")));
-  EXPECT_FALSE(nv::imaging::OpenDecoder(nvwin::Fixture("missing.png")));
+  EXPECT_FALSE(nv::imaging::OpenDecoder(nv::imaging::ImageFile(nvwin::Fixture("photo.jpg"))));
+  EXPECT_FALSE(nv::imaging::OpenDecoder(nv::imaging::ImageFile(nvwin::Fixture("missing.png"))));
 }
 
 struct JpegFacts {

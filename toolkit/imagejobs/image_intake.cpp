@@ -92,37 +92,34 @@ ResultCode AddJpegPageFrom(ImageJob& job, FILE* file) {
 // An opaque RGB PNG whose zlib data become the page's as they are; empty
 // when the file is left to the decoding path (which also answers for a file
 // too large to take).
-std::optional<ResultCode> AddUnchangedPngPage(ImageJob& job, const std::string& path) {
-  const auto png = ReadWholeFile(path, kFramePixelByteLimit);
+std::optional<ResultCode> AddUnchangedPngPage(ImageJob& job, FILE* file) {
+  const auto png = ReadWholeFile(file, kFramePixelByteLimit);
   if (!png) return std::nullopt;
   const auto size = SizeIfPassingUnchanged(*png);
   if (!size) return std::nullopt;
   return AddPngStreamPage(job, *png, size->width, size->height);
 }
 
-// The first bytes tell a JPEG, which is copied from the file opened here, and
-// a PNG that may go in unchanged; every other kind goes to the imaging
-// module by name.
+// The first bytes tell a JPEG, which is copied, and a PNG that may go in
+// unchanged; every other kind goes to the imaging module. The file is opened
+// once and held to the end of the add: every path below reads it.
 ResultCode AddSniffedFile(ImageJob& job, const std::string& path) {
+  const imaging::ImageFile image(path);
+  if (!image) return NV_JOB_IMAGE_REFUSED;
   std::array<uint8_t, kPngHeaderBytes> start{};
   std::array<uint8_t, 4> first{};
-  size_t got = 0;
-  {
-    const ScopedFile file = OpenForReading(path);
-    if (!file) return NV_JOB_IMAGE_REFUSED;
-    got = std::fread(start.data(), 1, start.size(), file.get());
-    if (got < first.size()) return NV_JOB_IMAGE_REFUSED;
-    std::copy_n(start.begin(), first.size(), first.begin());
-    if (first[0] == 0xFF && first[1] == 0xD8) return AddJpegPageFrom(job, file.get());
-  }
+  const size_t got = std::fread(start.data(), 1, start.size(), image.stream());
+  if (got < first.size()) return NV_JOB_IMAGE_REFUSED;
+  std::copy_n(start.begin(), first.size(), first.begin());
+  if (first[0] == 0xFF && first[1] == 0xD8) return AddJpegPageFrom(job, image.stream());
   if (first == kPngStart && HeaderMayPassUnchanged(std::span(start.data(), got))) {
-    if (const auto added = AddUnchangedPngPage(job, path)) return *added;
+    if (const auto added = AddUnchangedPngPage(job, image.stream())) return *added;
   }
   const uint64_t written_before = job.bytes_written;
-  const ResultCode result = AddFramesThroughImaging(job, path);
+  const ResultCode result = AddFramesThroughImaging(job, image);
   if (result == NV_JOB_IMAGE_REFUSED && job.bytes_written == written_before &&
       first == kLittleEndianTiff) {
-    return AddYCbCrTiffFrames(job, path);
+    return AddYCbCrTiffFrames(job, image.stream());
   }
   return result;
 }
@@ -135,8 +132,8 @@ ResultCode AddJpegPage(ImageJob& job, const std::string& path) {
   return AddJpegPageFrom(job, file.get());
 }
 
-ResultCode AddFramesThroughImaging(ImageJob& job, const std::string& path) {
-  const auto decoder = imaging::OpenDecoder(path);
+ResultCode AddFramesThroughImaging(ImageJob& job, const imaging::ImageFile& image) {
+  const auto decoder = imaging::OpenDecoder(image);
   if (!decoder) return NV_JOB_IMAGE_REFUSED;
   const uint32_t frame_count = decoder->frame_count();
   if (frame_count == 0) return NV_JOB_IMAGE_REFUSED;

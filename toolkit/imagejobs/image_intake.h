@@ -7,6 +7,7 @@
 
 #include "frame/call_frame.h"
 #include "imagejobs/image_job.h"
+#include "imaging/image_file.h"
 
 namespace nv {
 
@@ -20,6 +21,6 @@ ResultCode AddImageToJob(int32_t job_id, const char* path, bool take_as_jpeg);
 ResultCode AddJpegPage(ImageJob& job, const std::string& path);
 
 // One page per frame of a BMP, PNG or TIFF file.
-ResultCode AddFramesThroughImaging(ImageJob& job, const std::string& path);
+ResultCode AddFramesThroughImaging(ImageJob& job, const imaging::ImageFile& image);
 
 }  // namespace nv

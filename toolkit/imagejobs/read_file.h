@@ -21,8 +21,9 @@ inline ScopedFile OpenForReading(const std::string& path) {
 // Reads exactly bytes.size() bytes; false on a short read.
 bool ReadExactly(FILE* file, std::span<uint8_t> bytes);
 
-// The whole file, when it can be read and holds at most most_bytes bytes.
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t most_bytes);
+// The whole of an open file, from its start, when it holds at most
+// most_bytes bytes.
+std::optional<std::vector<uint8_t>> ReadWholeFile(FILE* file, uint64_t most_bytes);
 
 using platform::SeekTo;
 

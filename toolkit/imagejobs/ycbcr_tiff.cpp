@@ -218,10 +218,9 @@ void ConvertYCbCrStrip(std::span<const uint8_t> units, const YCbCrConversion& co
   }
 }
 
-ResultCode AddYCbCrTiffFrames(ImageJob& job, const std::string& path) {
-  const ScopedFile file = OpenForReading(path);
+ResultCode AddYCbCrTiffFrames(ImageJob& job, FILE* file) {
   uint8_t header[8];
-  if (!file || !ReadExactly(file.get(), header) ||
+  if (!SeekTo(file, 0) || !ReadExactly(file, header) ||
       !std::equal(std::begin(kSignature), std::end(kSignature), header)) {
     return NV_JOB_IMAGE_REFUSED;
   }
@@ -231,9 +230,9 @@ ResultCode AddYCbCrTiffFrames(ImageJob& job, const std::string& path) {
   while (next != 0) {
     if (!visited.insert(next).second) return NV_JOB_IMAGE_REFUSED;  // a loop in the chain
     if (job.pages.size() >= JobPageLimit()) return NV_JOB_LIMIT_REACHED;
-    const auto ifd = tiff::ReadDirectory(file.get(), next);
+    const auto ifd = tiff::ReadDirectory(file, next);
     if (!ifd) return NV_JOB_IMAGE_REFUSED;
-    if (const ResultCode added = AddDirectoryPage(job, file.get(), *ifd); added != NV_OK) {
+    if (const ResultCode added = AddDirectoryPage(job, file, *ifd); added != NV_OK) {
       return added;
     }
     next = ifd->next_offset;

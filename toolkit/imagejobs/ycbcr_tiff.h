@@ -6,8 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <span>
-#include <string>
 
 #include "frame/call_frame.h"
 #include "imagejobs/image_job.h"
@@ -35,10 +35,11 @@ YCbCrConversion MakeYCbCrConversion(const std::array<double, 6>& reference_black
 void ConvertYCbCrStrip(std::span<const uint8_t> units, const YCbCrConversion& conversion,
                        uint32_t width, uint32_t first_row, uint32_t end_row, uint8_t* bgr);
 
-// One page per directory. NV_OK; NV_JOB_IMAGE_REFUSED for anything outside the one
-// accepted kind, a loop in the directory chain or damaged data (pages of
-// earlier directories stay written); NV_JOB_LIMIT_REACHED for the page, size and
-// byte limits; NV_JOB_WRITE_FAILED.
-ResultCode AddYCbCrTiffFrames(ImageJob& job, const std::string& path);
+// One page per directory of the open file, read from its start. NV_OK;
+// NV_JOB_IMAGE_REFUSED for anything outside the one accepted kind, a loop in
+// the directory chain or damaged data (pages of earlier directories stay
+// written); NV_JOB_LIMIT_REACHED for the page, size and byte limits;
+// NV_JOB_WRITE_FAILED.
+ResultCode AddYCbCrTiffFrames(ImageJob& job, FILE* file);
 
 }  // namespace nv

@@ -14,7 +14,6 @@
 #include "imaging/bmp_format.h"
 #include "imaging/bmp_rle.h"
 #include "imaging/bmp_rows.h"
-#include "frame/handle_owners.h"
 #include "imaging/decoder_backends.h"
 
 namespace nv::imaging {
@@ -37,8 +36,7 @@ bool ReadAt(FILE* file, uint64_t offset, std::span<uint8_t> bytes) {
 // missing rows.
 class BmpFrame : public PixelSource {
  public:
-  BmpFrame(ScopedFile file, bmp::Layout layout)
-      : file_(std::move(file)), layout_(std::move(layout)) {}
+  BmpFrame(FILE* file, bmp::Layout layout) : file_(file), layout_(std::move(layout)) {}
   uint32_t width() const final { return layout_.width; }
   uint32_t height() const final { return layout_.height; }
   Alpha alpha() const final { return Alpha::kStraight; }
@@ -56,13 +54,13 @@ class BmpFrame : public PixelSource {
   virtual bool CheckPixels() = 0;
   virtual bool ReadRows(uint32_t first_row, uint32_t row_count, uint8_t* out, size_t stride) = 0;
 
-  FILE* file() const { return file_.get(); }
+  FILE* file() const { return file_; }
   const bmp::Layout& layout() const { return layout_; }
   // The row in the file's order that holds picture row y (top to bottom).
   uint32_t FileRow(uint32_t y) const { return layout_.top_down ? y : layout_.height - 1 - y; }
 
  private:
-  ScopedFile file_;
+  FILE* file_;  // the decoder's caller keeps it open
   bmp::Layout layout_;
   bool checked_ = false, usable_ = false;
 };
@@ -134,33 +132,32 @@ class RleBmpFrame : public BmpFrame {
 
 class BmpDecoder : public Decoder {
  public:
-  explicit BmpDecoder(std::string path) : path_(std::move(path)) {}
+  explicit BmpDecoder(FILE* file) : file_(file) {}
   Container container() const override { return Container::kBmp; }
   uint32_t frame_count() const override { return 1; }
 
   // Only the headers are read here; the pixel data are checked when the
   // first rows are asked for, after the caller has accepted the size.
   std::unique_ptr<PixelSource> Frame(uint32_t index) override {
-    ScopedFile file(std::fopen(path_.c_str(), "rbe"));
-    if (index != 0 || !file) return nullptr;
+    if (index != 0 || fseeko(file_, 0, SEEK_SET) != 0) return nullptr;
     std::vector<uint8_t> start(bmp::kHeadersMaxBytes);
-    start.resize(std::fread(start.data(), 1, start.size(), file.get()));
+    start.resize(std::fread(start.data(), 1, start.size(), file_));
     auto layout = bmp::ParseLayout(start);
     if (!layout) return nullptr;
     const bool run_length =
         layout->coding == bmp::PixelCoding::kRle8 || layout->coding == bmp::PixelCoding::kRle4;
-    if (run_length) return std::make_unique<RleBmpFrame>(std::move(file), std::move(*layout));
-    return std::make_unique<StoredBmpFrame>(std::move(file), std::move(*layout));
+    if (run_length) return std::make_unique<RleBmpFrame>(file_, std::move(*layout));
+    return std::make_unique<StoredBmpFrame>(file_, std::move(*layout));
   }
 
  private:
-  std::string path_;
+  FILE* file_;
 };
 
 }  // namespace
 
-std::unique_ptr<Decoder> OpenBmpDecoder(const std::string& path) {
-  return std::make_unique<BmpDecoder>(path);
+std::unique_ptr<Decoder> OpenBmpDecoder(FILE* stream) {
+  return std::make_unique<BmpDecoder>(stream);
 }
 
 }  // namespace nv::imaging

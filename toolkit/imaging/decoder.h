@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "imaging/image_file.h"
+
 namespace nv::imaging {
 
 enum class Container { kBmp, kPng, kTiff, kOther };
@@ -42,13 +44,16 @@ class Decoder {
   // The frame's size is read here; its pixels only when they are asked
   // for, so a caller can refuse an oversized frame first. Empty when the
   // frame cannot be read or is a kind this module leaves to others (a TIFF
-  // with YCbCr samples not coded as JPEG).
+  // with YCbCr samples not coded as JPEG). Frames share the decoder's one
+  // stream: read a frame's pixels before asking for another frame (a PNG's
+  // are read on from where its header ended).
   virtual std::unique_ptr<PixelSource> Frame(uint32_t index) = 0;
 };
 
-// Opens a BMP, PNG or TIFF file; empty when it cannot be read or is another
-// kind of file.
-std::unique_ptr<Decoder> OpenDecoder(const std::string& path);
+// A decoder of a BMP, PNG or TIFF file; empty when the file cannot be read
+// or is another kind of file. It reads the file while it lives, so the file
+// must outlive it and its frames.
+std::unique_ptr<Decoder> OpenDecoder(const ImageFile& file);
 
 // A 24-bit B, G, R buffer (kept by the caller) as an opaque pixel source.
 std::unique_ptr<PixelSource> BitmapFromMemory(const uint8_t* bgr, uint32_t width,

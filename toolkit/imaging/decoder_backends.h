@@ -1,13 +1,17 @@
-// The decoders behind OpenDecoder, one per container kind.
+// The decoders behind OpenDecoder, one per container kind. Each reads the
+// stream it is given (an ImageFile's, which outlives it) and seeks before
+// every read, since the stream is shared.
 #pragma once
+
+#include <cstdio>
 
 #include "imaging/decoder.h"
 
 namespace nv::imaging {
 
-std::unique_ptr<Decoder> OpenPngDecoder(const std::string& path);
-std::unique_ptr<Decoder> OpenTiffDecoder(const std::string& path);
-std::unique_ptr<Decoder> OpenBmpDecoder(const std::string& path);
+std::unique_ptr<Decoder> OpenPngDecoder(FILE* stream);
+std::unique_ptr<Decoder> OpenTiffDecoder(FILE* stream);
+std::unique_ptr<Decoder> OpenBmpDecoder(FILE* stream);
 
 // A frame decoded whole on first use into straight or premultiplied BGRA,
 // then served by row range.

@@ -1,30 +1,29 @@
 // The Linux decoders, chosen by the file's first bytes.
 #include <cstdio>
 
-#include "frame/handle_owners.h"
 #include "imaging/decoder_backends.h"
+#include "platform/reading.h"
 
 namespace nv::imaging {
 namespace {
 
-Container ContainerOfFile(const std::string& path) {
+Container ContainerOfStream(FILE* stream) {
   uint8_t first[8] = {};
-  const ScopedFile file(std::fopen(path.c_str(), "rbe"));
-  if (!file) return Container::kOther;
-  const size_t got = std::fread(first, 1, sizeof first, file.get());
+  if (stream == nullptr || !platform::SeekTo(stream, 0)) return Container::kOther;
+  const size_t got = std::fread(first, 1, sizeof first, stream);
   return DetectContainer(std::span(first, got));
 }
 
 }  // namespace
 
-std::unique_ptr<Decoder> OpenDecoder(const std::string& path) {
-  switch (ContainerOfFile(path)) {
+std::unique_ptr<Decoder> OpenDecoder(const ImageFile& file) {
+  switch (ContainerOfStream(file.stream())) {
     case Container::kBmp:
-      return OpenBmpDecoder(path);
+      return OpenBmpDecoder(file.stream());
     case Container::kPng:
-      return OpenPngDecoder(path);
+      return OpenPngDecoder(file.stream());
     case Container::kTiff:
-      return OpenTiffDecoder(path);
+      return OpenTiffDecoder(file.stream());
     case Container::kOther:
       break;
   }

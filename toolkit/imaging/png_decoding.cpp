@@ -45,34 +45,28 @@ bool ReadImageGuarded(png_structp png, png_infop info, png_bytepp rows, size_t r
   return true;
 }
 
+// Reads the file from its start; between the header and the pixels nothing
+// else reads the stream, so libpng's sequential reads go on where it left.
 class PngReader {
  public:
-  explicit PngReader(const std::string& path) : file_(std::fopen(path.c_str(), "rbe")) {
-    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
-    if (png_ != nullptr) info_ = png_create_info_struct(png_);
-  }
-  PngReader(const PngReader&) = delete;
-  PngReader& operator=(const PngReader&) = delete;
-  ~PngReader() {
-    png_destroy_read_struct(&png_, info_ != nullptr ? &info_ : nullptr, nullptr);
-  }
+  explicit PngReader(FILE* file) : file_(file) {}
 
   bool ReadHeader() {
-    return file_ && info_ != nullptr && ReadHeaderGuarded(png_, info_, file_.get());
+    return structs_ && fseeko(file_, 0, SEEK_SET) == 0 &&
+           ReadHeaderGuarded(structs_.png(), structs_.info(), file_);
   }
-  uint32_t width() const { return png_get_image_width(png_, info_); }
-  uint32_t height() const { return png_get_image_height(png_, info_); }
+  uint32_t width() const { return png_get_image_width(structs_.png(), structs_.info()); }
+  uint32_t height() const { return png_get_image_height(structs_.png(), structs_.info()); }
 
   bool ReadImage(uint8_t* pixels) {
     std::vector<png_bytep> rows(height());
     for (uint32_t y = 0; y < height(); ++y) rows[y] = pixels + size_t{y} * width() * 4;
-    return ReadImageGuarded(png_, info_, rows.data(), size_t{width()} * 4);
+    return ReadImageGuarded(structs_.png(), structs_.info(), rows.data(), size_t{width()} * 4);
   }
 
  private:
-  ScopedFile file_;  // closed after the read struct is destroyed
-  png_structp png_ = nullptr;
-  png_infop info_ = nullptr;
+  FILE* file_;  // the decoder's caller keeps it open
+  ScopedPng structs_{ScopedPng::Direction::kRead, JumpOnError, IgnoreWarning};
 };
 
 class PngFrame : public WholeFrameSource {
@@ -90,25 +84,25 @@ class PngFrame : public WholeFrameSource {
 
 class PngDecoder : public Decoder {
  public:
-  explicit PngDecoder(std::string path) : path_(std::move(path)) {}
+  explicit PngDecoder(FILE* file) : file_(file) {}
   Container container() const override { return Container::kPng; }
   uint32_t frame_count() const override { return 1; }
 
   std::unique_ptr<PixelSource> Frame(uint32_t index) override {
     if (index != 0) return nullptr;
-    auto reader = std::make_unique<PngReader>(path_);
+    auto reader = std::make_unique<PngReader>(file_);
     if (!reader->ReadHeader()) return nullptr;
     return std::make_unique<PngFrame>(std::move(reader));
   }
 
  private:
-  std::string path_;
+  FILE* file_;
 };
 
 }  // namespace
 
-std::unique_ptr<Decoder> OpenPngDecoder(const std::string& path) {
-  return std::make_unique<PngDecoder>(path);
+std::unique_ptr<Decoder> OpenPngDecoder(FILE* stream) {
+  return std::make_unique<PngDecoder>(stream);
 }
 
 }  // namespace nv::imaging

@@ -4,7 +4,10 @@
 // decoder, as the imaging platform the library was made for did.
 #include <tiffio.h>
 
+#include <sys/types.h>
+
 #include <cstdarg>
+#include <cstdio>
 
 #include "frame/handle_owners.h"
 #include "imaging/decoder_backends.h"
@@ -14,13 +17,45 @@ namespace {
 
 int Silent(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
+// libtiff reads the caller's stream through these; closing it stays the
+// caller's, and nothing is written or mapped.
+FILE* StreamOf(thandle_t client) { return static_cast<FILE*>(client); }
+
+tmsize_t ReadStream(thandle_t client, void* buffer, tmsize_t size) {
+  if (size <= 0) return 0;
+  return static_cast<tmsize_t>(std::fread(buffer, 1, static_cast<size_t>(size), StreamOf(client)));
+}
+
+tmsize_t RefuseWrite(thandle_t, void*, tmsize_t) { return -1; }
+
+// libtiff passes a negative relative offset as its two's complement.
+toff_t SeekStream(thandle_t client, toff_t offset, int whence) {
+  FILE* stream = StreamOf(client);
+  if (fseeko(stream, static_cast<off_t>(offset), whence) != 0) return static_cast<toff_t>(-1);
+  return static_cast<toff_t>(ftello(stream));
+}
+
+int LeaveOpen(thandle_t) { return 0; }
+
+// libtiff asks for the size between reads, so the position is kept.
+toff_t StreamSize(thandle_t client) {
+  FILE* stream = StreamOf(client);
+  const off_t at = ftello(stream);
+  if (at < 0 || fseeko(stream, 0, SEEK_END) != 0) return 0;
+  const off_t size = ftello(stream);
+  if (fseeko(stream, at, SEEK_SET) != 0 || size < 0) return 0;
+  return static_cast<toff_t>(size);
+}
+
 // Messages go nowhere: a refused file is reported by the result alone.
-ScopedTiff OpenQuietly(const std::string& path) {
+ScopedTiff OpenQuietly(FILE* stream) {
+  if (fseeko(stream, 0, SEEK_SET) != 0) return nullptr;
   TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
   if (options == nullptr) return nullptr;
   TIFFOpenOptionsSetErrorHandlerExtR(options, Silent, nullptr);
   TIFFOpenOptionsSetWarningHandlerExtR(options, Silent, nullptr);
-  ScopedTiff tiff(TIFFOpenExt(path.c_str(), "r", options));
+  ScopedTiff tiff(TIFFClientOpenExt("image", "rm", stream, ReadStream, RefuseWrite, SeekStream,
+                                    LeaveOpen, StreamSize, nullptr, nullptr, options));
   TIFFOpenOptionsFree(options);
   return tiff;
 }
@@ -85,8 +120,8 @@ class TiffDecoder : public Decoder {
 
 }  // namespace
 
-std::unique_ptr<Decoder> OpenTiffDecoder(const std::string& path) {
-  ScopedTiff tiff = OpenQuietly(path);
+std::unique_ptr<Decoder> OpenTiffDecoder(FILE* stream) {
+  ScopedTiff tiff = OpenQuietly(stream);
   if (!tiff) return nullptr;
   return std::make_unique<TiffDecoder>(std::move(tiff));
 }

@@ -91,8 +91,9 @@ class WicDecoder : public Decoder {
 
 }  // namespace
 
-std::unique_ptr<Decoder> OpenDecoder(const std::string& path) {
-  const auto wide = platform::Widen(path);
+// The component opens the file by name beside the caller's stream.
+std::unique_ptr<Decoder> OpenDecoder(const ImageFile& file) {
+  const auto wide = platform::Widen(file.path());
   if (!wide) return nullptr;
   auto decoder = std::make_unique<WicDecoder>();
   if (!decoder->Open(*wide)) return nullptr;
