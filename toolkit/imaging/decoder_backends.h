@@ -1,6 +1,6 @@
 // The decoders behind OpenDecoder, one per container kind. Each reads the
-// stream it is given (an ImageFile's, which outlives it) and seeks before
-// every read, since the stream is shared.
+// stream it is given (an ImageFile's, which outlives it) and seeks to where
+// it reads, since other readers share that stream.
 #pragma once
 
 #include <cstdio>
