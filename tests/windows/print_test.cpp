@@ -203,6 +203,29 @@ TEST_F(WindowsPrint, BadOwnersAndMissingFilesShowNoDialog) {
   EXPECT_EQ(answerer.dialogs_seen(), 0);
 }
 
+// The dialog runs in the thread's own apartment when it has one, and the
+// call leaves the thread's COM as it found it.
+TEST_F(WindowsPrint, TheDialogRunsInTheThreadsApartment) {
+  const std::string pdf = Write(BarredPdf(1));
+  struct Row {
+    const char* name;
+    bool multithreaded_first;
+    HRESULT entering_afterwards;  // COINIT_MULTITHREADED once the call is over
+  };
+  const Row rows[] = {{"no apartment", false, S_OK}, {"multithreaded apartment", true, S_FALSE}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.multithreaded_first) ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
+    DialogAnswerer answerer({.print = false});
+    EXPECT_EQ(Print(pdf), NV_PRINT_CANCELLED);
+    EXPECT_EQ(answerer.dialogs_seen(), 1);
+    const HRESULT entered = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    EXPECT_EQ(entered, row.entering_afterwards);
+    if (SUCCEEDED(entered)) CoUninitialize();
+    if (row.multithreaded_first) CoUninitialize();
+  }
+}
+
 // Another Windows program, run while the dialog is open: it may read the
 // file but neither overwrite, rename nor delete it.
 int ProbeFromAnotherProcess(const std::string& path) {
