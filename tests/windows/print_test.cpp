@@ -253,7 +253,8 @@ TEST_F(WindowsPrint, WhileTheDialogIsOpenOtherProgramsCanOnlyReadTheFile) {
   const std::string bytes = BarredPdf(2);
   const std::string pdf = Write(bytes);
   int probed = -1;
-  DialogAnswerer answerer({.print = false, .while_open = [&] { probed = ProbeFromAnotherProcess(pdf); }});
+  DialogAnswerer answerer(
+      {.print = false, .while_open = [&] { probed = ProbeFromAnotherProcess(pdf); }});
   EXPECT_EQ(Print(pdf), NV_PRINT_CANCELLED);
   ASSERT_EQ(answerer.dialogs_seen(), 1);
   constexpr int kRead = 1;  // and not 2 write, 4 rename, 8 delete
