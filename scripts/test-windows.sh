@@ -4,13 +4,17 @@
 # and the same commands through nolvane on Linux and nolvane.exe compared.
 # The fixture files that need libjpeg, libpng or libtiff are made by the
 # Linux build (build/, or $NOLVANE_BUILD_DIR) first, since Debian has no
-# mingw builds of those libraries.
+# mingw builds of those libraries. The print tests print through Wine's
+# print system onto the CUPS queue of scripts/start-print-spooler.sh, with
+# the print dialog on a virtual X display; without one they skip.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 linux_build="${NOLVANE_BUILD_DIR:-$root/build}"
 build="${NOLVANE_WINDOWS_BUILD_DIR:-$root/build-windows}"
 
+"$root/scripts/setup.sh"
 "$root/scripts/build-windows.sh"
+"$root/scripts/start-print-spooler.sh"
 if [[ ! -f "$linux_build/build.ninja" ]]; then
   cmake -S "$root" -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
@@ -18,6 +22,27 @@ cmake --build "$linux_build" --parallel "$(nproc)" --target make_windows_fixture
 fixtures="$build/fixtures"
 rm -rf "$fixtures"
 "$linux_build/bin/make_windows_fixtures" "$fixtures"
+
+# Xvfb picks a free display and writes its number once it accepts clients;
+# it writes nothing when it cannot start.
+start_virtual_display() {
+  local numbers="$build/xvfb-display"
+  rm -f "$numbers"
+  mkfifo "$numbers"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$numbers" 2>/dev/null &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+  local number=""
+  read -r number <"$numbers" || true
+  rm -f "$numbers"
+  if [[ -n "$number" ]]; then
+    export DISPLAY=":$number"
+  else
+    unset DISPLAY
+    echo "test-windows: no virtual X server could start; the print tests skip"
+  fi
+}
+start_virtual_display
 
 # A fresh prefix every run; no Mono or Gecko install may stop its creation.
 # The C.UTF-8 locale lets Wine map every Unicode file name onto the Unix
@@ -28,6 +53,10 @@ rm -rf "$WINEPREFIX"
 wineboot --init >/dev/null 2>&1
 
 export NOLVANE_WINDOWS_FIXTURES="$fixtures"
+# Where cups-pdf writes this user's printed PDFs, as Wine names the folder.
+print_out="${NOLVANE_TEST_PRINT_OUT:-/var/spool/nolvane-print}/$(id -un)"
+NOLVANE_WINDOWS_PRINT_OUT="$(winepath -w "$print_out")"
+export NOLVANE_WINDOWS_PRINT_OUT
 wine "$build/bin/nolvane_windows_tests.exe"
 # The portable part of the main suite, less one row: under Wine the Windows
 # pdfium.dll's case-insensitive search does not match "CAF\u00C9" to

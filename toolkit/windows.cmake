@@ -11,7 +11,8 @@ target_include_directories(nolvane_objects PUBLIC ${PROJECT_SOURCE_DIR}/include
 # Linked in, not imported: the static core's users see the exports as the
 # library does.
 target_compile_definitions(nolvane_objects PUBLIC NOLVANE_BUILDING)
-target_link_libraries(nolvane_objects PUBLIC pdfium windowscodecs ole32 oleaut32 uuid)
+target_link_libraries(nolvane_objects PUBLIC pdfium windowscodecs ole32 oleaut32 uuid comdlg32
+                                             gdi32 user32)
 add_dependencies(nolvane_objects pdfium_import_library)
 
 add_library(nolvane MODULE ${NOLVANE_NO_TEST_HOOKS})

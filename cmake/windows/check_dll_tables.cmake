@@ -46,7 +46,7 @@ if(NOT exports STREQUAL expected_table)
 endif()
 
 set(allowed kernel32.dll msvcrt.dll ole32.dll oleaut32.dll windowscodecs.dll user32.dll
-            advapi32.dll shell32.dll pdfium.dll)
+            gdi32.dll comdlg32.dll advapi32.dll shell32.dll pdfium.dll)
 read_table(imports imports)
 string(REGEX MATCHALL "[^\n\t]+\t" dlls "${imports}")
 list(TRANSFORM dlls REPLACE "\t$" "")

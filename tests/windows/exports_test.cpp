@@ -1,7 +1,7 @@
 // Nolvane.dll through its import library, on the real file system: names
 // outside the ANSI code page, outputs that never replace, ANSI bookmark
-// titles, image jobs over every decoder, printing's answer on this build,
-// and PDFium called as the cdecl library it is.
+// titles, image jobs over every decoder, and PDFium called as the cdecl
+// library it is. Printing has tests of its own (print_test.cpp).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -109,12 +109,6 @@ TEST(Exports, AnImageJobTakesEveryKindOfImage) {
   EXPECT_EQ(NV_FinishImagePDF(job), NV_OK);
   EXPECT_EQ(NV_GetPageCount(out.c_str()), pages);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"images.pdf"});
-}
-
-TEST(Exports, PrintingAnswersUnavailableAfterItsArgumentChecks) {
-  EXPECT_EQ(NV_PrintPDF(nvwin::Fixture("numbered.pdf").c_str(), 0), NV_BAD_ARGUMENT);
-  EXPECT_EQ(NV_PrintPDF(nvwin::Fixture("numbered.pdf").c_str(), 0x10010),
-            NV_PRINT_DIALOG_FAILED);
 }
 
 // Declared as plain (cdecl) C functions, as the DLL defines them.

@@ -6,10 +6,9 @@
 #include <string>
 
 #include "frame/call_frame.h"
-#include "frame/output_path.h"
-#include "frame/text_arguments.h"
 #include "render/print_module_loader.h"
 #include "render/print_pages.h"
+#include "render/print_request.h"
 
 namespace nv::print {
 namespace {
@@ -71,18 +70,15 @@ ResultCode PrintPdf(const char* pdf_path, intptr_t owner_window) {
   // The argument checks that need no window system come before the module
   // (and Qt) is loaded, so a missing module never hides a bad argument.
   if (owner_window == 0) return NV_BAD_ARGUMENT;
-  const auto path = PathArgument(pdf_path);
-  if (!path) return NV_BAD_ARGUMENT;
-  const auto full_path = ResolveFullPath(*path);
-  if (!full_path) return NV_BAD_ARGUMENT;
-  const std::string document_name(full_path->FileName());
+  const auto request = CheckPrintPath(pdf_path);
+  if (!request) return NV_BAD_ARGUMENT;
 
   const NvPrintModule* module = LoadedPrintModule();
   if (module == nullptr) return NV_PRINT_DIALOG_FAILED;
   ModuleJob job(*module, owner_window);  // refuses an owner that is no window
   if (!job) return NV_BAD_ARGUMENT;
 
-  const PrintSource source(full_path->full);
+  const PrintSource source(request->full_path);
   if (!source) return NV_PRINT_NOT_LOADABLE;
   const int page_count = CountPages(source);
   if (page_count < 1) return NV_PRINT_NOT_LOADABLE;
@@ -92,7 +88,7 @@ ResultCode PrintPdf(const char* pdf_path, intptr_t owner_window) {
   if (answered != NV_PRINT_DONE) return answered;
   const auto ranges = ChosenRanges(choice, page_count);
   if (!ranges) return NV_PRINT_BAD_RANGES;
-  auto print = [&] { return PrintPages(job, source, document_name, *ranges); };
+  auto print = [&] { return PrintPages(job, source, request->document_name, *ranges); };
   return job.Run(print);
 }
 

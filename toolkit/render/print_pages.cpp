@@ -5,12 +5,10 @@
 #include <cstddef>
 
 #include "frame/call_frame.h"
-#include "render/print_fit.h"
 
 namespace nv::print {
 namespace {
 
-constexpr int kRenderFlags = FPDF_ANNOT | FPDF_PRINTING | FPDF_RENDER_LIMITEDIMAGECACHE;
 constexpr int kBytesPerPixel = 4;
 // A 600-dpi page never needs one huge bitmap: bands stay near this size.
 constexpr size_t kBandBytes = size_t{8} << 20;
@@ -28,53 +26,29 @@ int BandRows(const PagePlacement& placement) {
   return static_cast<int>(std::min<size_t>(rows, static_cast<size_t>(placement.height)));
 }
 
-// Renders the placed page band by band, each band white first, the page
-// offset upwards so that the band shows its own rows.
-bool DrawPageInBands(PrintDevice& device, FPDF_PAGE page, const PagePlacement& placement) {
-  const int band_rows = BandRows(placement);
-  const ScopedBitmap bitmap(
-      FPDFBitmap_CreateEx(placement.width, band_rows, FPDFBitmap_BGRx, nullptr, 0));
-  if (!bitmap) return false;
-  for (int top = 0; top < placement.height; top += band_rows) {
-    const int rows = std::min(band_rows, placement.height - top);
-    if (!FPDFBitmap_FillRect(bitmap.get(), 0, 0, placement.width, band_rows, 0xFFFFFFFF))
-      return false;
-    FPDF_RenderPageBitmap(bitmap.get(), page, 0, -top, placement.width, placement.height, 0,
-                          kRenderFlags);
-    const NvPrintBand band{placement.x,
-                           placement.y + top,
-                           placement.width,
-                           rows,
-                           FPDFBitmap_GetStride(bitmap.get()),
-                           static_cast<const uint8_t*>(FPDFBitmap_GetBuffer(bitmap.get()))};
-    if (!device.DrawBand(band)) return false;
-  }
-  return true;
-}
-
-ResultCode PrintOnePage(PrintDevice& device, const PrintSource& source,
+ResultCode PrintOnePage(PrintSurface& surface, const PrintSource& source,
                         const EngineSession& session, const NvPrintMeasures& measures,
                         uint32_t page_number) {
   const ScopedDocument document = source.Load(session);
   if (!document) return NV_PRINT_NOT_LOADABLE;
   const ScopedPage page(FPDF_LoadPage(document.get(), static_cast<int>(page_number - 1)));
   if (!page) return NV_PRINT_PAGE_NOT_PRINTABLE;
-  if (!device.StartPage()) return NV_PRINT_JOB_FAILED;
+  if (!surface.StartPage()) return NV_PRINT_JOB_FAILED;
   const double width = FPDF_GetPageWidth(page.get());
   const double height = FPDF_GetPageHeight(page.get());
   if (!SizeUsable(width) || !SizeUsable(height)) return NV_PRINT_PAGE_NOT_PRINTABLE;
   const PagePlacement placement = FitAndCentre(width, height, measures);
-  if (!DrawPageInBands(device, page.get(), placement)) return NV_PRINT_JOB_FAILED;
-  return device.EndPage() ? NV_PRINT_DONE : NV_PRINT_JOB_FAILED;
+  if (!surface.DrawPage(page.get(), placement)) return NV_PRINT_JOB_FAILED;
+  return surface.EndPage() ? NV_PRINT_DONE : NV_PRINT_JOB_FAILED;
 }
 
-ResultCode PrintEveryPage(PrintDevice& device, const PrintSource& source,
+ResultCode PrintEveryPage(PrintSurface& surface, const PrintSource& source,
                           const NvPrintMeasures& measures, std::span<const NvPrintRange> ranges) {
   EngineSession session;
   for (const NvPrintRange& range : ranges) {
     for (uint64_t page = range.first; page <= range.last; ++page) {
       const ResultCode printed =
-          PrintOnePage(device, source, session, measures, static_cast<uint32_t>(page));
+          PrintOnePage(surface, source, session, measures, static_cast<uint32_t>(page));
       if (printed != NV_PRINT_DONE) return printed;
     }
   }
@@ -84,24 +58,48 @@ ResultCode PrintEveryPage(PrintDevice& device, const PrintSource& source,
 // Aborts the started document on every way out but a completed one.
 class StartedDocument {
  public:
-  explicit StartedDocument(PrintDevice& device) : device_(device) {}
+  explicit StartedDocument(PrintSurface& surface) : surface_(surface) {}
   ~StartedDocument() {
-    if (!ended_) device_.AbortDocument();
+    if (!ended_) surface_.AbortDocument();
   }
   StartedDocument(const StartedDocument&) = delete;
   StartedDocument& operator=(const StartedDocument&) = delete;
 
   bool End() {
-    ended_ = device_.EndDocument();
+    ended_ = surface_.EndDocument();
     return ended_;
   }
 
  private:
-  PrintDevice& device_;
+  PrintSurface& surface_;
   bool ended_ = false;
 };
 
 }  // namespace
+
+// Band by band, each band white first, the page offset upwards so that the
+// band shows its own rows.
+bool PrintDevice::DrawPage(FPDF_PAGE page, const PagePlacement& placement) {
+  const int band_rows = BandRows(placement);
+  const ScopedBitmap bitmap(
+      FPDFBitmap_CreateEx(placement.width, band_rows, FPDFBitmap_BGRx, nullptr, 0));
+  if (!bitmap) return false;
+  for (int top = 0; top < placement.height; top += band_rows) {
+    const int rows = std::min(band_rows, placement.height - top);
+    if (!FPDFBitmap_FillRect(bitmap.get(), 0, 0, placement.width, band_rows, 0xFFFFFFFF))
+      return false;
+    FPDF_RenderPageBitmap(bitmap.get(), page, 0, -top, placement.width, placement.height, 0,
+                          kPrintRenderFlags);
+    const NvPrintBand band{placement.x,
+                           placement.y + top,
+                           placement.width,
+                           rows,
+                           FPDFBitmap_GetStride(bitmap.get()),
+                           static_cast<const uint8_t*>(FPDFBitmap_GetBuffer(bitmap.get()))};
+    if (!DrawBand(band)) return false;
+  }
+  return true;
+}
 
 std::optional<std::vector<NvPrintRange>> ChosenRanges(const NvPrintChoice& choice,
                                                       int page_count) {
@@ -116,15 +114,15 @@ std::optional<std::vector<NvPrintRange>> ChosenRanges(const NvPrintChoice& choic
   return ranges;
 }
 
-ResultCode PrintPages(PrintDevice& device, const PrintSource& source,
+ResultCode PrintPages(PrintSurface& surface, const PrintSource& source,
                       const std::string& document_name, std::span<const NvPrintRange> ranges) {
-  const NvPrintMeasures measures = device.Measures();
+  const NvPrintMeasures measures = surface.Measures();
   if (!MeasuresUsable(measures)) return NV_PRINT_DIALOG_FAILED;
-  if (!device.StartDocument(document_name)) return NV_PRINT_JOB_FAILED;
-  StartedDocument document(device);
+  if (!surface.StartDocument(document_name)) return NV_PRINT_JOB_FAILED;
+  StartedDocument document(surface);
   // The engine session ends inside PrintEveryPage, before the job is
   // handed on or aborted.
-  const ResultCode printed = PrintEveryPage(device, source, measures, ranges);
+  const ResultCode printed = PrintEveryPage(surface, source, measures, ranges);
   if (printed != NV_PRINT_DONE) return printed;
   return document.End() ? NV_PRINT_DONE : NV_PRINT_JOB_FAILED;
 }

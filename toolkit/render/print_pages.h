@@ -1,5 +1,7 @@
-// The print job: every chosen page rendered by PDFium in bands and handed
-// to a print device, which the print module provides (and tests fake).
+// The print job: every chosen page loaded, fitted and centred, and drawn on
+// a print surface: a device context that PDFium renders into directly
+// (Windows), or a device that takes rendered bands of pixels (the print
+// module; tests fake one).
 #pragma once
 
 #include <optional>
@@ -8,24 +10,40 @@
 #include <vector>
 
 #include "frame/call_frame.h"
+#include "frame/pdfium_owners.h"
 #include "print_module/print_module_interface.h"
+#include "render/print_fit.h"
 #include "render/print_source.h"
 
 namespace nv::print {
 
+// Annotations drawn, the page rendered for printing, images not cached
+// across pages (0xA01).
+inline constexpr int kPrintRenderFlags =
+    FPDF_ANNOT | FPDF_PRINTING | FPDF_RENDER_LIMITEDIMAGECACHE;
+
 // What a job is printed on. Each call but Measures answers false on failure.
-class PrintDevice {
+class PrintSurface {
  public:
-  virtual ~PrintDevice() = default;
+  virtual ~PrintSurface() = default;
   virtual NvPrintMeasures Measures() = 0;
   virtual bool StartDocument(const std::string& document_name) = 0;
   virtual bool StartPage() = 0;
-  virtual bool DrawBand(const NvPrintBand& band) = 0;
+  // The loaded page, drawn at its place on the printable area.
+  virtual bool DrawPage(FPDF_PAGE page, const PagePlacement& placement) = 0;
   virtual bool EndPage() = 0;
   // The job is complete and goes to the printer.
   virtual bool EndDocument() = 0;
   // Discards everything sent since StartDocument.
   virtual void AbortDocument() = 0;
+};
+
+// A surface that takes pixels: each page is rendered into bands, white
+// first, handed on in order down the page.
+class PrintDevice : public PrintSurface {
+ public:
+  bool DrawPage(FPDF_PAGE page, const PagePlacement& placement) final;
+  virtual bool DrawBand(const NvPrintBand& band) = 0;
 };
 
 // The ranges to print: one from 1 to the page count for all pages, else the
@@ -38,7 +56,7 @@ std::optional<std::vector<NvPrintRange>> ChosenRanges(const NvPrintChoice& choic
 // twice, each fitted and centred, in one engine session for the whole job
 // and with the document loaded anew for every page. Any failure aborts the
 // whole job. NV_OK, or an NV_PRINT_* code.
-ResultCode PrintPages(PrintDevice& device, const PrintSource& source,
+ResultCode PrintPages(PrintSurface& surface, const PrintSource& source,
                       const std::string& document_name, std::span<const NvPrintRange> ranges);
 
 }  // namespace nv::print

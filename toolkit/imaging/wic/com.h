@@ -9,23 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win32/com_apartment.h"
+
 namespace nv::imaging::wic {
-
-// The multithreaded apartment, or the thread's own when it lives in another
-// one already (RPC_E_CHANGED_MODE); left only when it was entered here.
-class ComApartment {
- public:
-  ComApartment() : result_(CoInitializeEx(nullptr, COINIT_MULTITHREADED)) {}
-  ~ComApartment() {
-    if (SUCCEEDED(result_)) CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-  bool usable() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
-
- private:
-  HRESULT result_;
-};
 
 // One reference to a COM object.
 template <class T>
@@ -60,7 +46,8 @@ inline ComRef<IWICImagingFactory> CreateImagingFactory() {
 // The COM session of one imaging operation: the apartment, then the factory,
 // released in the reverse order.
 struct ImagingSession {
-  ComApartment apartment;
+  // The multithreaded apartment, or the thread's own.
+  platform::ComApartment apartment{COINIT_MULTITHREADED};
   ComRef<IWICImagingFactory> factory = apartment.usable() ? CreateImagingFactory()
                                                           : ComRef<IWICImagingFactory>();
   explicit operator bool() const { return static_cast<bool>(factory); }
