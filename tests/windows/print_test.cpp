@@ -215,7 +215,9 @@ TEST_F(WindowsPrint, TheDialogRunsInTheThreadsApartment) {
   const Row rows[] = {{"no apartment", false, S_OK}, {"multithreaded apartment", true, S_FALSE}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    if (row.multithreaded_first) ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
+    if (row.multithreaded_first) {
+      ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
+    }
     DialogAnswerer answerer({.print = false});
     EXPECT_EQ(Print(pdf), NV_PRINT_CANCELLED);
     EXPECT_EQ(answerer.dialogs_seen(), 1);
