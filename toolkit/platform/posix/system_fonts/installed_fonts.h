@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/handle_owners.h"
 #include "platform/posix/system_fonts/font_tables.h"
 
 namespace nv::fonts {
@@ -40,11 +41,6 @@ struct FontList {
   std::map<std::string, const InstalledFace*> by_name;  // sorted, as PDFium matches
   std::vector<FolderStamp> folders;             // every folder the scan entered
 };
-
-struct FileCloser {
-  void operator()(FILE* file) const { std::fclose(file); }
-};
-using ScopedFile = std::unique_ptr<FILE, FileCloser>;
 
 // An installed font file, opened for reading.
 ScopedFile OpenFontFile(const std::string& path);
