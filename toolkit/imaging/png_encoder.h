@@ -1,6 +1,7 @@
 // PNG encoding into memory: 24-bit B, G, R rows in, a non-interlaced 8-bit
-// RGB PNG out, every row filter tried (libpng's adaptive choice), all image
-// data in one zlib stream.
+// RGB PNG out, each row's filter chosen adaptively (as libpng chooses it),
+// all image data in one zlib stream, rows compressed as they arrive: only
+// a few rows and the encoding itself are held.
 #pragma once
 
 #include <cstddef>
@@ -38,7 +39,11 @@ class PngEncoder {
   std::span<const uint8_t> bytes() const { return bytes_; }
 
  private:
-  struct Codec;  // the encoder library's state
+  bool Fail();
+  // Compresses the bytes, appending an IDAT chunk whenever one is full.
+  bool Deflate(const uint8_t* data, size_t length, int flush);
+
+  struct Codec;  // the compressor's state
   PngCompression compression_;
   std::unique_ptr<Codec> codec_;
   std::vector<uint8_t> bytes_;
