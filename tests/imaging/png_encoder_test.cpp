@@ -1,7 +1,6 @@
 // The PNG encoder of decoded frames: what libpng reads back from it is the
 // rows it was given, and its row filters are those libpng's own adaptive
-// choice writes, so its output is as small as libpng's at the same zlib
-// setting.
+// choice writes (only the compressor differs from libpng's).
 #include <gtest/gtest.h>
 #include <png.h>
 #include <zlib.h>
@@ -114,6 +113,7 @@ const Shape kShapes[] = {
     {"one pixel", 1, 1, 16},         {"one column", 1, 41, 16},     {"two wide", 2, 23, 16},
     {"three wide", 3, 19, 7},        {"odd width", 17, 37, 16},     {"row at a time", 301, 45, 1},
     {"whole at once", 1001, 29, 29}, {"beyond one IDAT chunk", 2049, 40, 16},
+    {"several compressed slices", 700, 300, 16},
 };
 
 TEST(PngEncoder, LibpngReadsBackTheRowsOfEveryShape) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "imaging/png_row_filter.h"
+#include "imaging/sliced_zlib_stream.h"
 
 namespace nv::imaging {
 namespace {
@@ -14,7 +15,10 @@ constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 // Compressed data go out in IDAT chunks of at most this size, as libpng
 // writes them.
 constexpr size_t kIdatChunkBytes = 65536;
-constexpr int kWindowBits = 15, kMemoryLevel = 8;
+// Filtered rows are compressed this many bytes at a time: few enough to
+// bound the memory of any frame, enough that the lost matches across slice
+// ends cost well under 1% of the size.
+constexpr size_t kSliceBytes = 256 * 1024;
 
 void AppendBigEndian32(std::vector<uint8_t>& bytes, uint32_t value) {
   bytes.insert(bytes.end(), {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
@@ -44,18 +48,16 @@ void AppendHeader(std::vector<uint8_t>& bytes, uint32_t width, uint32_t height) 
 
 }  // namespace
 
-PngCompression DefaultPngCompression() { return {2, Z_DEFAULT_STRATEGY}; }
+// libdeflate's fastest level: smaller than zlib's level 2 output on the
+// wallpapers and screenshots of the images benchmark, at several times the
+// speed.
+PngCompression DefaultPngCompression() { return {1}; }
 
-// The deflate stream and the row filter; the compressed data collect in
-// `pending` until a chunk is full.
+// The row filter and the compressed stream, which hands each finished slice
+// to the IDAT chunks.
 struct PngEncoder::Codec {
-  z_stream zlib{};
-  bool open = false;
   std::unique_ptr<RowFilter> filter;
-  std::array<uint8_t, kIdatChunkBytes> pending;
-  ~Codec() {
-    if (open) deflateEnd(&zlib);
-  }
+  std::unique_ptr<SlicedZlibStream> zlib;
 };
 
 PngEncoder::PngEncoder(PngCompression compression)
@@ -65,12 +67,9 @@ PngEncoder::~PngEncoder() = default;
 
 bool PngEncoder::Begin(uint32_t width, uint32_t height) {
   if (failed_ || width == 0 || height == 0) return Fail();
-  codec_->open = deflateInit2(&codec_->zlib, compression_.level, Z_DEFLATED, kWindowBits, kMemoryLevel,
-                              compression_.strategy) == Z_OK;
-  if (!codec_->open) return Fail();
   codec_->filter = std::make_unique<RowFilter>(width, height);
-  codec_->zlib.next_out = codec_->pending.data();
-  codec_->zlib.avail_out = kIdatChunkBytes;
+  codec_->zlib = std::make_unique<SlicedZlibStream>(
+      compression_.level, kSliceBytes, [this](std::span<const uint8_t> data) { AppendIdat(data); });
   // A compressed photo rarely needs more than half its raw size;
   // reserving that avoids most regrowth of the buffer.
   bytes_.reserve(size_t{width} * height * 3 / 2 + 1024);
@@ -83,21 +82,9 @@ bool PngEncoder::Fail() {
   return false;
 }
 
-bool PngEncoder::Deflate(const uint8_t* data, size_t length, int flush) {
-  z_stream& zlib = codec_->zlib;
-  zlib.next_in = const_cast<uint8_t*>(data);
-  zlib.avail_in = static_cast<uInt>(length);
-  while (true) {
-    const int status = deflate(&zlib, flush);
-    if (status == Z_STREAM_ERROR) return Fail();
-    const bool ended = status == Z_STREAM_END;
-    if (zlib.avail_out == 0 || ended) {
-      const size_t filled = kIdatChunkBytes - zlib.avail_out;
-      if (filled > 0) AppendChunk(bytes_, "IDAT", codec_->pending.data(), filled);
-      zlib.next_out = codec_->pending.data();
-      zlib.avail_out = kIdatChunkBytes;
-    }
-    if (ended || (flush == Z_NO_FLUSH && zlib.avail_in == 0)) return true;
+void PngEncoder::AppendIdat(std::span<const uint8_t> data) {
+  for (size_t at = 0; at < data.size(); at += kIdatChunkBytes) {
+    AppendChunk(bytes_, "IDAT", data.data() + at, std::min(kIdatChunkBytes, data.size() - at));
   }
 }
 
@@ -105,13 +92,13 @@ bool PngEncoder::WriteRows(const uint8_t* bgr, uint32_t row_count, size_t stride
   if (failed_ || codec_->filter == nullptr) return Fail();
   const size_t filtered_bytes = 1 + codec_->filter->row_bytes();
   for (uint32_t row = 0; row < row_count; ++row) {
-    if (!Deflate(codec_->filter->Next(bgr + row * stride), filtered_bytes, Z_NO_FLUSH)) return false;
+    if (!codec_->zlib->Add(std::span(codec_->filter->Next(bgr + row * stride), filtered_bytes))) return Fail();
   }
   return true;
 }
 
 bool PngEncoder::Finish() {
-  if (failed_ || codec_->filter == nullptr || !Deflate(nullptr, 0, Z_FINISH)) return Fail();
+  if (failed_ || codec_->filter == nullptr || !codec_->zlib->Finish()) return Fail();
   AppendChunk(bytes_, "IEND", nullptr, 0);
   return true;
 }

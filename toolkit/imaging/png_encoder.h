@@ -1,7 +1,8 @@
 // PNG encoding into memory: 24-bit B, G, R rows in, a non-interlaced 8-bit
 // RGB PNG out, each row's filter chosen adaptively (as libpng chooses it),
-// all image data in one zlib stream, rows compressed as they arrive: only
-// a few rows and the encoding itself are held.
+// all image data in one zlib stream, rows compressed as they arrive in
+// slices of a bounded size: only a few rows, one slice and the encoding
+// itself are held.
 #pragma once
 
 #include <cstddef>
@@ -12,12 +13,11 @@
 
 namespace nv::imaging {
 
-// zlib settings of the encoder, chosen by measurement on photographs and
-// screenshots (see the images benchmark). The Windows imaging component
-// offers no such settings and ignores them.
+// The compression level of the encoder (libdeflate's, 1 to 12), chosen by
+// measurement on wallpapers and screenshots (see the images benchmark).
+// The Windows imaging component offers no such setting and ignores it.
 struct PngCompression {
   int level = 0;
-  int strategy = 0;
 };
 PngCompression DefaultPngCompression();
 
@@ -40,10 +40,9 @@ class PngEncoder {
 
  private:
   bool Fail();
-  // Compresses the bytes, appending an IDAT chunk whenever one is full.
-  bool Deflate(const uint8_t* data, size_t length, int flush);
+  void AppendIdat(std::span<const uint8_t> data);
 
-  struct Codec;  // the compressor's state
+  struct Codec;  // the row filter's and the compressor's state
   PngCompression compression_;
   std::unique_ptr<Codec> codec_;
   std::vector<uint8_t> bytes_;
