@@ -3,10 +3,7 @@
 // TIFF pages are decoded, laid on white and PNG-encoded. Our jobs fsync and
 // re-read every page before publishing; the cat figures are given both
 // without and with a sync of the copy.
-#include <png.h>
-
 #include <cmath>
-#include <csetjmp>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -14,6 +11,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "real_images.h"
 #include "nolvane.h"
 #include "samples/image_files.h"
 
@@ -192,57 +190,26 @@ void TiffPages(const Context& context, Table& table) {
   CompareWithImg2pdf(context, table, "20 TIFF pages (2 files, 1240x1754, LZW)", images);
 }
 
-// The encoder's zlib settings, measured on what decoded pages look like:
-// libpng with every row filter, as the imaging module runs it.
-bool EncodeGuarded(png_structp png, png_infop info, std::vector<png_bytep>& rows) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  png_write_info(png, info);
-  png_write_image(png, rows.data());
-  png_write_end(png, info);
-  return true;
-}
-
-size_t EncodedSize(const std::vector<uint8_t>& rgb, int width, int height, int level, int strategy) {
-  std::string out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_set_write_fn(png, &out, [](png_structp p, png_bytep data, size_t length) {
-    static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), length);
-  }, nullptr);
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
-  png_set_compression_level(png, level);
-  png_set_compression_strategy(png, strategy);
-  std::vector<png_bytep> rows;
-  for (int y = 0; y < height; ++y) rows.push_back(const_cast<png_bytep>(&rgb[static_cast<size_t>(y) * width * 3]));
-  const bool done = EncodeGuarded(png, info, rows);
-  png_destroy_write_struct(&png, &info);
-  return done ? out.size() : 0;
-}
-
-void PngEncoderSettings(const Context& context, Table& table) {
-  const struct {
-    const char* name;
-    Picture picture;
-  } inputs[] = {{"screenshot 1920x1080", Screenshot(1920, 1080, 1)}, {"photo 1728x1152", Photo(1728, 1152, 1)}};
-  const struct {
-    const char* name;
-    int level, strategy;
-  } settings[] = {{"level 1", 1, 0}, {"level 2", 2, 0}, {"level 3", 3, 0}, {"level 1 filtered", 1, 1},
-                  {"level 2 filtered", 2, 1}, {"RLE", 1, 3}};
-  for (const auto& input : inputs) {
-    std::vector<uint8_t> rgb;
-    for (const auto& p : input.picture.pixels) rgb.insert(rgb.end(), {p.r, p.g, p.b});
-    const int w = input.picture.width, h = input.picture.height;
-    size_t reference_size = 0;
-    const double reference = MedianMs(context.runs, [&] { reference_size = EncodedSize(rgb, w, h, 6, 0); });
-    for (const auto& setting : settings) {
-      size_t size = 0;
-      const double ms = MedianMs(context.runs, [&] { size = EncodedSize(rgb, w, h, setting.level, setting.strategy); });
-      table.Add(std::string("PNG encode ") + input.name, std::string(setting.name) + ", " + std::to_string(size / 1024) + " KiB",
-                ms, "level 6, " + std::to_string(reference_size / 1024) + " KiB", reference);
+// Frames that take the decoding path, as processes beside img2pdf: the
+// wallpapers with an alpha channel (img2pdf keeps it as a soft mask, we lay
+// them on white) and the opaque ones saved as BMP files.
+void ReencodedWallpapers(const Context& context, Table& table) {
+  std::vector<std::string> alpha, bmp;
+  for (const auto& png : RealWallpapers(context)) {
+    if (png.has_alpha) {
+      alpha.push_back(png.path);
+      continue;
     }
+    bmp.push_back((context.work / ("wallpaper-" + std::to_string(bmp.size()) + ".bmp")).string());
+    if (!fs::exists(bmp.back())) nvtest::CommandSucceeds("convert " + ShellQuote(png.path) + " " + ShellQuote(bmp.back()));
+  }
+  if (alpha.empty()) {
+    std::fprintf(stderr, "images-reencoded: skipped (needs %s or apt-get download)\n", kRealWallpaperPackage);
+    return;
+  }
+  ProcessesAgainstImg2pdf(context, table, std::to_string(alpha.size()) + " RGBA wallpaper PNGs", alpha);
+  if (HaveCommand("convert")) {
+    ProcessesAgainstImg2pdf(context, table, std::to_string(bmp.size()) + " wallpapers as BMP", bmp);
   }
 }
 
@@ -251,7 +218,7 @@ const WorkloadRegistrar png_screenshots{{"images-png", PngScreenshots}};
 const WorkloadRegistrar tiff_pages{{"images-tiff", TiffPages}};
 const WorkloadRegistrar photo_pngs{{"images-photos", PhotoPngs}};
 const WorkloadRegistrar screenshot_pngs{{"images-screenshots", ScreenshotPngs}};
-const WorkloadRegistrar png_settings{{"images-png-settings", PngEncoderSettings}};
+const WorkloadRegistrar reencoded{{"images-reencoded", ReencodedWallpapers}};
 
 }  // namespace
 }  // namespace bench
