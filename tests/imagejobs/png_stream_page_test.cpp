@@ -2,6 +2,8 @@
 // are the source laid on white, stored as the PNG encoder's data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "imagejobs/composite_over_white.h"
 #include "imagejobs/png_stream_page.h"
 #include "nolvane.h"
@@ -78,6 +80,57 @@ TEST(DecodedPages, PngVariantsBecomeRgbPagesOverWhite) {
     nvtest::TempFolder folder;
     nvtest::WriteBytes(folder.File("in.png"), nvtest::PngFile(row.picture, row.options));
     ExpectPages({folder.File("in.png")}, {row.picture});
+  }
+}
+
+// Grain over the pattern, so rows take every filter and the compressor
+// meets literals as well as long matches.
+Picture Grainy(Picture picture) {
+  uint32_t state = 12345;
+  for (auto& p : picture.pixels) {
+    for (uint8_t* c : {&p.r, &p.g, &p.b}) {
+      state = state * 1103515245 + 12345;
+      *c = static_cast<uint8_t>(std::clamp(int{*c} + static_cast<int>(state >> 27) - 16, 0, 255));
+    }
+  }
+  return picture;
+}
+
+// At most 96 colours, for a palette.
+Picture FewColours(Picture picture) {
+  for (auto& p : picture.pixels) p.r &= 0xC0, p.g &= 0xC0;
+  return picture;
+}
+
+// Frames of every kind the decoding path takes, at odd widths and large
+// enough to be compressed in several slices.
+TEST(DecodedPages, FramesOfEveryKindAndOddWidthsKeepEveryPixel) {
+  const struct {
+    int width, height;
+  } sizes[] = {{1, 300}, {3, 97}, {333, 401}, {1001, 130}};
+  for (const auto& size : sizes) {
+    const Picture alpha = Grainy(nvtest::PatternPicture(size.width, size.height, true));
+    Picture opaque = alpha;
+    for (auto& p : opaque.pixels) p.a = 255;
+    const Picture palette = FewColours(nvtest::PatternPicture(size.width, size.height, true));
+    nvtest::TempFolder folder;
+    const struct {
+      const char* name;
+      std::string file;
+      Picture picture;
+    } rows[] = {
+        {"RGBA PNG", nvtest::PngFile(alpha, {.colour = Colour::kRgba}), alpha},
+        {"palette PNG with transparency", nvtest::PngFile(palette, {.colour = Colour::kPalette}), palette},
+        {"16-bit RGB PNG", nvtest::PngFile(opaque, {.bit_depth = 16}), opaque},
+        {"24-bit BMP", nvtest::BmpFile(opaque, 24), opaque},
+        {"32-bit BMP with alpha", nvtest::BmpFile(alpha, 32), alpha},
+        {"TIFF with alpha", nvtest::TiffFile({alpha}, true, folder.File("scratch.tif")), alpha},
+    };
+    for (const auto& row : rows) {
+      SCOPED_TRACE(std::string(row.name) + ", " + std::to_string(size.width) + " x " + std::to_string(size.height));
+      nvtest::WriteBytes(folder.File("frame"), row.file);
+      ExpectPages({folder.File("frame")}, {row.picture});
+    }
   }
 }
 
