@@ -48,10 +48,10 @@ void AppendHeader(std::vector<uint8_t>& bytes, uint32_t width, uint32_t height) 
 
 }  // namespace
 
-// libdeflate's fastest level: smaller than zlib's level 2 output on the
-// wallpapers and screenshots of the images benchmark, at several times the
-// speed.
-PngCompression DefaultPngCompression() { return {1}; }
+// libdeflate's level 2: 11% smaller than zlib's level 2 on the wallpapers
+// of the images benchmark and 2% on text pages, at twice the speed; level 1
+// is faster on pictures but 9% larger on text pages (images-encoder).
+PngCompression DefaultPngCompression() { return {2}; }
 
 // The row filter and the compressed stream, which hands each finished slice
 // to the IDAT chunks.
