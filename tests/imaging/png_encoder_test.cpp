@@ -5,13 +5,13 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <csetjmp>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "imagejobs/png_stream_page.h"
 #include "imaging/png_encoder.h"
+#include "samples/image_files.h"
 
 namespace {
 
@@ -78,31 +78,15 @@ std::vector<uint8_t> FilteredRows(const std::vector<uint8_t>& png, const Rows& r
   return filtered;
 }
 
-bool WriteWithLibpngGuarded(png_structp png, png_infop info, std::vector<png_bytep>& rows) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  png_write_info(png, info);
-  png_set_bgr(png);
-  png_write_image(png, rows.data());
-  png_write_end(png, info);
-  return true;
-}
-
+// The same rows written by the test images' libpng writer, which leaves
+// libpng's adaptive filter choice on.
 std::vector<uint8_t> EncodedByLibpng(const Rows& rows) {
-  std::vector<uint8_t> out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_set_write_fn(png, &out, [](png_structp p, png_bytep data, size_t length) {
-    auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
-    bytes->insert(bytes->end(), data, data + length);
-  }, nullptr);
-  png_set_IHDR(png, info, rows.width, rows.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
-  std::vector<png_bytep> pointers;
-  for (uint32_t y = 0; y < rows.height; ++y) pointers.push_back(const_cast<uint8_t*>(&rows.bgr[y * size_t{rows.width} * 3]));
-  EXPECT_TRUE(WriteWithLibpngGuarded(png, info, pointers));
-  png_destroy_write_struct(&png, &info);
-  return out;
+  nvtest::Picture picture{static_cast<int>(rows.width), static_cast<int>(rows.height), {}};
+  for (size_t at = 0; at < rows.bgr.size(); at += 3) {
+    picture.pixels.push_back({rows.bgr[at + 2], rows.bgr[at + 1], rows.bgr[at], 255});
+  }
+  const std::string png = nvtest::PngFile(picture);
+  return {png.begin(), png.end()};
 }
 
 struct Shape {
