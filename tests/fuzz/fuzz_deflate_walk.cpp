@@ -1,7 +1,9 @@
 // The DEFLATE block walk: whatever the bytes, an end it answers lies in the
-// last byte after the final block's BFINAL bit, and every stream that
-// libdeflate decodes to its last byte is one it walks to the same end.
-#include <libdeflate.h>
+// last byte after the final block's BFINAL bit, and every stream that zlib
+// (as strict as the PDF readers' inflate) decodes to its last byte is one
+// it walks. libdeflate is no oracle here: it takes incomplete codes that
+// zlib refuses.
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,19 +12,29 @@
 
 #include "imaging/deflate_block_walk.h"
 
+namespace {
+
+bool ZlibDecodesToTheLastByte(const uint8_t* data, size_t size) {
+  z_stream z{};
+  if (inflateInit2(&z, -15) != Z_OK) return false;
+  std::vector<uint8_t> out(1 << 16);  // larger outputs are not checked
+  z.next_in = const_cast<uint8_t*>(data);
+  z.avail_in = static_cast<uInt>(size);
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  const bool decoded = inflate(&z, Z_FINISH) == Z_STREAM_END && z.avail_in == 0;
+  inflateEnd(&z);
+  return decoded;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::span<const uint8_t> stream(data, size);
-  const auto end = nv::imaging::FindDeflateEnd(stream);
+  const auto end = nv::imaging::FindDeflateEnd(std::span(data, size));
   if (end && ((end->end_bit + 7) / 8 != size || end->final_block_bit >= end->end_bit ||
               (data[end->final_block_bit / 8] >> (end->final_block_bit % 8) & 1) == 0)) {
     std::abort();
   }
-  libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
-  std::vector<uint8_t> out(1 << 16);
-  size_t consumed = 0, produced = 0;
-  const bool decoded = libdeflate_deflate_decompress_ex(decompressor, data, size, out.data(), out.size(),
-                                                        &consumed, &produced) == LIBDEFLATE_SUCCESS;
-  libdeflate_free_decompressor(decompressor);
-  if (decoded && consumed == size && !end) std::abort();
+  if (!end && ZlibDecodesToTheLastByte(data, size)) std::abort();
   return 0;
 }

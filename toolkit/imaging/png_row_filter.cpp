@@ -39,23 +39,28 @@ struct PredictPaeth {
 
 // Plain loops over arrays that the compiler vectorises; the function-level
 // setting lifts -O2's cheapest cost model, which refuses loops whose trip
-// count it cannot see.
+// count it cannot see. `left` and `up_left` are the rows' starts moved back
+// by one pixel, into their zero padding.
 template <class Predict>
-[[gnu::optimize("tree-vectorize", "vect-cost-model=dynamic")]] uint32_t SignedSum(
-    const uint8_t* __restrict x, const uint8_t* __restrict up, size_t count) {
+[[gnu::optimize("tree-vectorize", "vect-cost-model=dynamic")]] uint32_t SignedSum(const uint8_t* x,
+                                                                                   const uint8_t* up,
+                                                                                   size_t count) {
+  const uint8_t *left = x - kLeftPad, *up_left = up - kLeftPad;
   uint32_t sum = 0;
   for (size_t i = 0; i < count; ++i) {
-    const uint8_t v = static_cast<uint8_t>(x[i] - Predict::At(x[i - kLeftPad], up[i], up[i - kLeftPad]));
+    const uint8_t v = static_cast<uint8_t>(x[i] - Predict::At(left[i], up[i], up_left[i]));
     sum += std::min<uint8_t>(v, static_cast<uint8_t>(-v));  // |v| read as a signed byte
   }
   return sum;
 }
 
 template <class Predict>
-[[gnu::optimize("tree-vectorize", "vect-cost-model=dynamic")]] void Filter(
-    const uint8_t* __restrict x, const uint8_t* __restrict up, uint8_t* __restrict out, size_t count) {
+[[gnu::optimize("tree-vectorize", "vect-cost-model=dynamic")]] void Filter(const uint8_t* x, const uint8_t* up,
+                                                                            uint8_t* __restrict out,
+                                                                            size_t count) {
+  const uint8_t *left = x - kLeftPad, *up_left = up - kLeftPad;
   for (size_t i = 0; i < count; ++i) {
-    out[i] = static_cast<uint8_t>(x[i] - Predict::At(x[i - kLeftPad], up[i], up[i - kLeftPad]));
+    out[i] = static_cast<uint8_t>(x[i] - Predict::At(left[i], up[i], up_left[i]));
   }
 }
 
