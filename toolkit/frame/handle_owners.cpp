@@ -26,22 +26,12 @@ void TurboJpegCloser::operator()(void* handle) const { tjDestroy(handle); }
 
 void TurboJpegBufferFreer::operator()(unsigned char* buffer) const { tjFree(buffer); }
 
-ScopedPng::ScopedPng(Direction direction, MessageHandler on_error, MessageHandler on_warning)
-    : direction_(direction) {
-  png_ = direction == Direction::kRead
-             ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning)
-             : png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
+ScopedPng::ScopedPng(MessageHandler on_error, MessageHandler on_warning)
+    : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning)) {
   if (png_ != nullptr) info_ = png_create_info_struct(png_);
 }
 
-// Both destroy functions accept a null struct and a missing info struct.
-ScopedPng::~ScopedPng() {
-  png_infopp info = info_ != nullptr ? &info_ : nullptr;
-  if (direction_ == Direction::kRead) {
-    png_destroy_read_struct(&png_, info, nullptr);
-  } else {
-    png_destroy_write_struct(&png_, info);
-  }
-}
+// The destroy function accepts a null struct and a missing info struct.
+ScopedPng::~ScopedPng() { png_destroy_read_struct(&png_, info_ != nullptr ? &info_ : nullptr, nullptr); }
 
 }  // namespace nv

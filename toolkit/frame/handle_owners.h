@@ -66,17 +66,16 @@ struct IconvCloser {
 };
 using ScopedIconv = std::unique_ptr<void, IconvCloser>;
 
-// A libpng read or write struct with its info struct: libpng makes them one
-// after the other and destroys them together (png_destroy_read_struct,
-// png_destroy_write_struct). Errors go to on_error, which must not return
+// A libpng read struct with its info struct: libpng makes them one after
+// the other and destroys them together (png_destroy_read_struct); PNG
+// writing needs no libpng. Errors go to on_error, which must not return
 // (it jumps back to the guarded call's setjmp), warnings to on_warning.
 // Empty when either struct could not be made.
 class ScopedPng {
  public:
-  enum class Direction { kRead, kWrite };
   using MessageHandler = void (*)(png_struct_def*, const char*);
 
-  ScopedPng(Direction direction, MessageHandler on_error, MessageHandler on_warning);
+  ScopedPng(MessageHandler on_error, MessageHandler on_warning);
   ScopedPng(const ScopedPng&) = delete;
   ScopedPng& operator=(const ScopedPng&) = delete;
   ~ScopedPng();
@@ -86,7 +85,6 @@ class ScopedPng {
   png_info_def* info() const { return info_; }
 
  private:
-  Direction direction_;
   png_struct_def* png_ = nullptr;
   png_info_def* info_ = nullptr;
 };

@@ -66,7 +66,7 @@ class PngReader {
 
  private:
   FILE* file_;  // the decoder's caller keeps it open
-  ScopedPng structs_{ScopedPng::Direction::kRead, JumpOnError, IgnoreWarning};
+  ScopedPng structs_{JumpOnError, IgnoreWarning};
 };
 
 class PngFrame : public WholeFrameSource {
