@@ -7,6 +7,7 @@
 #include "frame/test_hooks.h"
 #include "nolvane.h"
 #include "support/disk_faults.h"
+#include "support/linux_only.h"
 #include "samples/fixtures.h"
 #include "samples/pdf_builder.h"
 #include "support/pdf_pages.h"
@@ -157,7 +158,9 @@ TEST_F(RotatePages, APageListedSeveralTimesIsTurnedOnce) {
                                     : RotateAll(source, row.angle, out);
     ASSERT_EQ(result, 0);
     EXPECT_EQ(PageRotations(folder_.File(out)), row.rotations) << "as PDFium reads it";
-    EXPECT_EQ(PdfinfoRotations(folder_.File(out)), row.rotations) << "as poppler reads it";
+    NVTEST_LINUX_ONLY_CHECK("poppler's pdfinfo") {
+      EXPECT_EQ(PdfinfoRotations(folder_.File(out)), row.rotations) << "as poppler reads it";
+    }
   }
 }
 
@@ -224,9 +227,11 @@ TEST_F(RotatePages, FailureCodes) {
 }
 
 TEST_F(RotatePages, FullDiskDuringTheSaveGivesOutputFailure) {
-  WriteFile(folder_.File("large.pdf"), nvtest::NumberedPdf(1500));
-  const nvtest::FileSizeLimit full_disk(100 * 1024);
-  EXPECT_EQ(RotateOne("large.pdf", 1, 90, "out.pdf"), -5);
+  NVTEST_LINUX_ONLY("RLIMIT_FSIZE for a full disk") {
+    WriteFile(folder_.File("large.pdf"), nvtest::NumberedPdf(1500));
+    const nvtest::FileSizeLimit full_disk(100 * 1024);
+    EXPECT_EQ(RotateOne("large.pdf", 1, 90, "out.pdf"), -5);
+  }
 }
 
 TEST_F(RotatePages, TargetMadeMeanwhileSurvivesAndGivesExists) {

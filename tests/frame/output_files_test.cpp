@@ -129,7 +129,7 @@ TEST(OutputFiles, FullDiskInTheMiddleOfASaveFailsEveryLaterWrite) {
   ASSERT_NE(stream, nullptr);
   setvbuf(stream, nullptr, _IONBF, 0);  // every block reaches the file at once
   RecordingWriter writer(stream);
-  constexpr rlim_t kRoomOnDisk = 100 * 1024;
+  constexpr uint64_t kRoomOnDisk = 100 * 1024;
   {
     const nvtest::FileSizeLimit full_disk(kRoomOnDisk);
     EXPECT_FALSE(FPDF_SaveAsCopy(document.get(), &writer, FPDF_NO_INCREMENTAL));

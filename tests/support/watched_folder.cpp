@@ -29,7 +29,7 @@ std::string Describe(const fs::path& entry) {
 WatchedFolder::Snapshot WatchedFolder::Take() const {
   Snapshot snapshot;
   for (const auto& entry : fs::recursive_directory_iterator(path())) {
-    snapshot[fs::relative(entry.path(), path()).string()] = Describe(entry.path());
+    snapshot[fs::relative(entry.path(), path()).generic_string()] = Describe(entry.path());
   }
   return snapshot;
 }

@@ -1,0 +1,17 @@
+# The part of the main suite that runs on both builds: everything that needs
+# no Linux-only means as a whole (rows that do are skipped where they stand,
+# support/linux_only.h). Left out: the command-line and README suites (they
+# run the Linux tool; the cross-platform check runs nolvane.exe), the POSIX
+# platform layer's own rules (output paths, the locale's code set, the font
+# list, guard pages), the Linux image libraries' BMP decoder, the printing
+# tests, and the stress and damaged-input runs (/proc, fork, directory scans).
+set(NOLVANE_PORTABLE_TESTS
+  frame/call_frame frame/decimal
+  assembly/document_checks assembly/merge assembly/page_list assembly/rotate
+  assembly/save_pages assembly/split
+  render/bookmarks render/extract_command render/jpeg_export render/metadata
+  render/page_render render/page_text render/print_fit render/reading_failures
+  render/text_search
+  imagejobs/image_pdf_writer imagejobs/jpeg_frame_header imagejobs/png_stream_page
+  imagejobs/ycbcr_tiff)
+list(TRANSFORM NOLVANE_PORTABLE_TESTS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/tests/\\1_test.cpp")
