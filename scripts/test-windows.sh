@@ -63,7 +63,11 @@ export NOLVANE_WINDOWS_FIXTURES="$fixtures"
 print_out="${NOLVANE_TEST_PRINT_OUT:-/var/spool/nolvane-print}/$(id -un)"
 NOLVANE_WINDOWS_PRINT_OUT="$(winepath -w "$print_out")"
 export NOLVANE_WINDOWS_PRINT_OUT
-wine "$build/bin/nolvane_windows_tests.exe"
+wine "$build/bin/nolvane_windows_tests.exe" --gtest_filter=-WithoutImagingFactory.*
+# A system without the imaging factory, as Wine answers with its
+# windowscodecs.dll disabled.
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;windowscodecs=" wine "$build/bin/nolvane_windows_tests.exe" \
+  --gtest_filter=WithoutImagingFactory.*
 # The portable part of the main suite (Linux-only rows skip themselves),
 # less the tests that meet a difference of Windows or Wine:
 # - TextSearch.CountMatchesOnPageOfAnOpenDocument: the Windows pdfium.dll's
