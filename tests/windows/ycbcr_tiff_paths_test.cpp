@@ -2,8 +2,10 @@
 // as the Linux build decodes it: a JPEG-compressed, 4:2:0 subsampled one
 // (written by libtiff) goes through the imaging component, a PackBits one
 // through the library's own fallback decoder. Wine's imaging component
-// (8.0) reads no JPEG-compressed TIFF, and the fallback takes only
-// PackBits, so under Wine such a file is refused with -3.
+// (8.0) opens no YCbCr TIFF at all (its TIFF decoder handles no
+// PhotometricInterpretation 6, and its libtiff has no JPEG codec), and the
+// fallback takes only PackBits, so under Wine the JPEG-compressed file is
+// refused with -3.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,6 +64,7 @@ TEST(YCbCrTiff, JpegCompressedBecomesOnePage) {
   ASSERT_EQ(NV_BeginImagePDF(pdf.c_str(), &job), NV_OK);
   const int32_t added = NV_AddImageFile(job, nvwin::Fixture("ycbcr-jpeg.tiff").c_str());
   if (nvwin::RunningUnderWine()) {
+    EXPECT_FALSE(nv::imaging::OpenDecoder(nvwin::Fixture("ycbcr-jpeg.tiff")));
     EXPECT_EQ(added, NV_JOB_IMAGE_REFUSED) << "neither decoder takes it under Wine";
     EXPECT_EQ(NV_AbortImagePDF(job), NV_OK);
     return;
