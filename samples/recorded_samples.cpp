@@ -71,7 +71,7 @@ std::string Recorded(const SampleKey& key, std::string bytes) {
   const std::filesystem::path folder = RecordsFolder();
   if (!folder.empty() && !bytes.empty()) {
     std::filesystem::create_directories(folder);
-    WriteFile(folder / key.Name(), bytes);
+    WriteFile(Utf8Name(folder / key.Name()), bytes);
   }
   return bytes;
 }
@@ -83,7 +83,7 @@ std::string RecordedSample(const SampleKey& key) {
     throw std::runtime_error("no recorded sample " + key.Name() +
                              ": the Linux build records them (NOLVANE_SAMPLE_RECORDS)");
   }
-  return ReadFile(file.string());
+  return ReadFile(Utf8Name(file));
 }
 
 }  // namespace nvtest

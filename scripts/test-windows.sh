@@ -74,19 +74,9 @@ WINEDLLOVERRIDES="$WINEDLLOVERRIDES;windowscodecs=" wine "$build/bin/nolvane_win
 #   case-insensitive search does not match "CAF\u00C9" to "caf\u00E9"
 #   (ASCII letters it matches in any case);
 # - JpegExport.QualityChangesTheEncoding: Wine's JPEG encoder ignores the
-#   "ImageQuality" option (every quality gives the same bytes);
-# - the non-ASCII name rows (DocumentChecks.NonAsciiPathIsOpenedByItsUtf8Bytes,
-#   ExtractPages.NonAsciiNamesAreReadAndCreatedByTheirUtf8Bytes,
-#   JpegExport.NamesWithColonsAndNonAsciiLettersAreWritten,
-#   JpegExport.BadArgumentsCreateNothing): the samples' file helpers build
-#   names through std::filesystem's narrow strings, which are the ANSI code
-#   page on Windows, not UTF-8; the Windows tests cover these names.
+#   "ImageQuality" option (every quality gives the same bytes).
 windows_differences=TextSearch.CountMatchesOnPageOfAnOpenDocument
 windows_differences+=:JpegExport.QualityChangesTheEncoding
-windows_differences+=:DocumentChecks.NonAsciiPathIsOpenedByItsUtf8Bytes
-windows_differences+=:ExtractPages.NonAsciiNamesAreReadAndCreatedByTheirUtf8Bytes
-windows_differences+=:JpegExport.NamesWithColonsAndNonAsciiLettersAreWritten
-windows_differences+=:JpegExport.BadArgumentsCreateNothing
 wine "$build/bin/nolvane_portable_tests.exe" --gtest_brief=1 --gtest_filter="-$windows_differences"
 wine "$build/bin/nolvane_outside_caller.exe" "$fixtures/numbered.pdf"
 bash "$root/tests/windows/cross_platform_check.sh" "$linux_build/bin/nolvane" \

@@ -141,7 +141,8 @@ TEST_F(JpegExport, BadArgumentsCreateNothing) {
       {"empty JPEG path", pdf_, 1, "", 100, 88},
       {"PDF path too long", too_long, 1, jpg, 100, 88},
       {"JPEG path too long", pdf_, 1, too_long, 100, 88},
-      {"invalid UTF-8 in the JPEG path", pdf_, 1, folder_.File("a\xC0\xAF.jpg"), 100, 88},
+      // Joined as bytes: no file-system path can hold them on Windows.
+      {"invalid UTF-8 in the JPEG path", pdf_, 1, folder_.File("a") + "\xC0\xAF.jpg", 100, 88},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
