@@ -74,9 +74,13 @@ WINEDLLOVERRIDES="$WINEDLLOVERRIDES;windowscodecs=" wine "$build/bin/nolvane_win
 #   case-insensitive search does not match "CAF\u00C9" to "caf\u00E9"
 #   (ASCII letters it matches in any case);
 # - JpegExport.QualityChangesTheEncoding: Wine's JPEG encoder ignores the
-#   "ImageQuality" option (every quality gives the same bytes).
+#   "ImageQuality" option (every quality gives the same bytes);
+# - ImageJobs.OversizedPngFramesReachTheLimit: Wine's PNG decoder decodes
+#   the whole image when the file is opened, so a PNG whose header alone
+#   announces an oversized frame is refused (-3) before its size is asked.
 windows_differences=TextSearch.CountMatchesOnPageOfAnOpenDocument
 windows_differences+=:JpegExport.QualityChangesTheEncoding
+windows_differences+=:ImageJobs.OversizedPngFramesReachTheLimit
 wine "$build/bin/nolvane_portable_tests.exe" --gtest_brief=1 --gtest_filter="-$windows_differences"
 wine "$build/bin/nolvane_outside_caller.exe" "$fixtures/numbered.pdf"
 bash "$root/tests/windows/cross_platform_check.sh" "$linux_build/bin/nolvane" \

@@ -8,6 +8,15 @@
 
 namespace nvtest {
 
+int ExitCodeOfChild(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) std::exit(body());
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 std::string InChildWithLocale(const char* lang, const char* set_locale,
                               const std::function<std::string()>& body) {
   int pipe_ends[2];

@@ -6,12 +6,12 @@
 # list, guard pages), the Linux image libraries' BMP decoder, the printing
 # tests, and the stress and damaged-input runs (/proc, fork, directory scans).
 set(NOLVANE_PORTABLE_TESTS
-  frame/call_frame frame/decimal
+  frame/call_frame frame/decimal frame/output_files
   assembly/document_checks assembly/merge assembly/page_list assembly/rotate
   assembly/save_pages assembly/split
   render/bookmarks render/extract_command render/jpeg_export render/metadata
   render/page_render render/page_text render/print_fit render/reading_failures
   render/text_search
-  imagejobs/image_pdf_writer imagejobs/jpeg_frame_header imagejobs/png_stream_page
-  imagejobs/ycbcr_tiff)
+  imagejobs/image_pdf_writer imagejobs/job_lifecycle imagejobs/jpeg_frame_header
+  imagejobs/page_digests imagejobs/png_stream_page imagejobs/ycbcr_tiff)
 list(TRANSFORM NOLVANE_PORTABLE_TESTS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/tests/\\1_test.cpp")
