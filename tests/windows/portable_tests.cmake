@@ -3,10 +3,11 @@
 # support/linux_only.h). Left out: the command-line and README suites (they
 # run the Linux tool; the cross-platform check runs nolvane.exe), the POSIX
 # platform layer's own rules (output paths, the locale's code set, the font
-# list, guard pages), the Linux image libraries' BMP decoder, the printing
-# tests, and the stress and damaged-input runs (/proc, fork, directory scans).
+# list), the Linux build's own BMP decoder and PNG pass-through (Windows
+# decodes through its imaging component and passes no PNG through), the
+# printing tests, and the stress and damaged-input runs (/proc, fork).
 set(NOLVANE_PORTABLE_TESTS
-  frame/call_frame frame/decimal frame/output_files
+  frame/call_frame frame/decimal frame/output_files frame/text_arguments
   assembly/document_checks assembly/merge assembly/page_list assembly/rotate
   assembly/save_pages assembly/split
   render/bookmarks render/extract_command render/jpeg_export render/metadata
