@@ -5,7 +5,7 @@
 # platform layer's own rules (output paths, the locale's code set, the font
 # list), the Linux build's own BMP decoder and PNG pass-through (Windows
 # decodes through its imaging component and passes no PNG through), the
-# printing tests, and the stress and damaged-input runs (/proc, fork).
+# printing tests, and the stress runs (/proc).
 set(NOLVANE_PORTABLE_TESTS
   frame/call_frame frame/decimal frame/output_files frame/text_arguments
   assembly/document_checks assembly/merge assembly/page_list assembly/rotate
@@ -14,5 +14,6 @@ set(NOLVANE_PORTABLE_TESTS
   render/page_render render/page_text render/print_fit render/reading_failures
   render/text_search
   imagejobs/image_pdf_writer imagejobs/job_lifecycle imagejobs/jpeg_frame_header
-  imagejobs/page_digests imagejobs/png_stream_page imagejobs/ycbcr_tiff)
+  imagejobs/page_digests imagejobs/png_stream_page imagejobs/ycbcr_tiff
+  system/damaged_inputs)
 list(TRANSFORM NOLVANE_PORTABLE_TESTS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/tests/\\1_test.cpp")
