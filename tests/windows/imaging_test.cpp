@@ -251,4 +251,20 @@ TEST(WicJpegApartment, WorksInTheCallersSingleThreadedApartment) {
   EXPECT_EQ(ReadJpeg(jpg).width, 80u);
 }
 
+// Image intake enters COM the same way: from a caller's single-threaded
+// apartment (RPC_E_CHANGED_MODE) the decoding goes on there.
+TEST(WicIntakeApartment, WorksInTheCallersSingleThreadedApartment) {
+  nvwin::TempFolder folder;
+  ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
+  int32_t job = 0;
+  ASSERT_EQ(NV_BeginImagePDF(folder.File("sta.pdf").c_str(), &job), NV_OK);
+  EXPECT_EQ(NV_AddImageFile(job, nvwin::Fixture("pages.tiff").c_str()), NV_OK);
+  EXPECT_EQ(NV_AddImageFile(job, nvwin::Fixture("ycbcr.tiff").c_str()), NV_OK);
+  EXPECT_EQ(NV_FinishImagePDF(job), NV_OK);
+  EXPECT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_FALSE) << "still initialised";
+  CoUninitialize();
+  CoUninitialize();
+  EXPECT_EQ(NV_GetPageCount(folder.File("sta.pdf").c_str()), 4);
+}
+
 }  // namespace
