@@ -9,6 +9,7 @@
 
 #include "imaging/wic/com.h"
 #include "nolvane.h"
+#include "platform/win32/com_apartment.h"
 #include "windows_fixtures.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 class WithoutImagingFactory : public testing::Test {
  protected:
   void SetUp() override {
-    const nv::imaging::wic::ComApartment apartment;
+    const nv::platform::ComApartment apartment(COINIT_MULTITHREADED);
     ASSERT_TRUE(apartment.usable());
     ASSERT_FALSE(nv::imaging::wic::CreateImagingFactory())
         << "the factory is available: run this suite with windowscodecs disabled";

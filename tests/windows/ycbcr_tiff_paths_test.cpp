@@ -13,13 +13,15 @@
 #include <string>
 
 #include "imaging/decoder.h"
+#include "imaging/image_file.h"
 #include "nolvane.h"
 #include "windows_fixtures.h"
 
 namespace {
 
 nvwin::Pixels DecodeFirstFrame(const std::string& path) {
-  const auto decoder = nv::imaging::OpenDecoder(path);
+  const nv::imaging::ImageFile file(path);
+  const auto decoder = nv::imaging::OpenDecoder(file);
   if (!decoder || decoder->frame_count() != 1) return {};
   const auto frame = decoder->Frame(0);
   if (!frame) return {};
@@ -64,7 +66,7 @@ TEST(YCbCrTiff, JpegCompressedBecomesOnePage) {
   ASSERT_EQ(NV_BeginImagePDF(pdf.c_str(), &job), NV_OK);
   const int32_t added = NV_AddImageFile(job, nvwin::Fixture("ycbcr-jpeg.tiff").c_str());
   if (nvwin::RunningUnderWine()) {
-    EXPECT_FALSE(nv::imaging::OpenDecoder(nvwin::Fixture("ycbcr-jpeg.tiff")));
+    EXPECT_FALSE(nv::imaging::OpenDecoder(nv::imaging::ImageFile(nvwin::Fixture("ycbcr-jpeg.tiff"))));
     EXPECT_EQ(added, NV_JOB_IMAGE_REFUSED) << "neither decoder takes it under Wine";
     EXPECT_EQ(NV_AbortImagePDF(job), NV_OK);
     return;
@@ -77,8 +79,7 @@ TEST(YCbCrTiff, JpegCompressedBecomesOnePage) {
 // The imaging component leaves PackBits YCbCr aside, so the add that
 // succeeds can only have gone through the fallback.
 TEST(YCbCrTiff, PackBitsGoesThroughTheOwnDecoder) {
-  EXPECT_FALSE(nv::imaging::OpenDecoder(nvwin::Fixture("ycbcr.tiff")) &&
-               !DecodeFirstFrame(nvwin::Fixture("ycbcr.tiff")).bgra.empty())
+  EXPECT_TRUE(DecodeFirstFrame(nvwin::Fixture("ycbcr.tiff")).bgra.empty())
       << "the imaging component decoded the PackBits YCbCr TIFF itself";
   nvwin::TempFolder folder;
   const std::string pdf = folder.File("out.pdf");
