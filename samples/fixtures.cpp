@@ -1,10 +1,6 @@
 #include "samples/fixtures.h"
 
-#include <cstdlib>
-
 #include "samples/pdf_builder.h"
-#include "samples/shell_command.h"
-#include "samples/temp_folder.h"
 
 namespace nvtest {
 
@@ -20,18 +16,6 @@ std::string NumberedPdf(int pages, double width, double height) {
     builder.AddPage(std::move(page));
   }
   return builder.Bytes();
-}
-
-std::string PasswordProtectedPdf(const std::string& folder) {
-  const std::string plain = folder + "/plain-for-password.pdf";
-  const std::string locked = folder + "/locked-for-password.pdf";
-  WriteFile(plain, NumberedPdf(2));
-  if (!CommandSucceeds("qpdf --encrypt secret owner 256 -- " + ShellQuote(plain) + " " +
-                       ShellQuote(locked))) {
-    return {};
-  }
-  std::remove(plain.c_str());
-  return ReadFile(locked);
 }
 
 }  // namespace nvtest

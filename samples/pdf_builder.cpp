@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "samples/temp_folder.h"
+
 namespace nvtest {
 namespace {
 
@@ -509,14 +511,14 @@ std::string PdfBuilder::Bytes() const {
 }
 
 void PdfBuilder::WriteTo(const std::filesystem::path& path) const {
-  WriteFile(path, Bytes());
+  WriteFile(Utf8Name(path), Bytes());
 }
 
-void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary);
+void WriteFile(const std::string& utf8_path, std::string_view bytes) {
+  std::ofstream out(Utf8Path(utf8_path), std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  if (!out) throw std::runtime_error("cannot write " + utf8_path);
 }
 
 std::string TruncatedPdf(std::string_view pdf, std::size_t length) {

@@ -164,7 +164,7 @@ class PdfBuilder {
 };
 
 // Throws std::runtime_error when the file cannot be written.
-void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+void WriteFile(const std::string& utf8_path, std::string_view bytes);
 
 std::string TruncatedPdf(std::string_view pdf, std::size_t length);
 // Pseudo-random bytes, the same for a given seed.

@@ -33,7 +33,7 @@ TempFolder::~TempFolder() {
 std::set<std::string> TempFolder::Entries() const {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-    names.insert(entry.path().filename().string());
+    names.insert(Utf8Name(entry.path().filename()));
   }
   return names;
 }
@@ -45,8 +45,17 @@ CurrentFolderScope::CurrentFolderScope(const std::filesystem::path& folder)
 
 CurrentFolderScope::~CurrentFolderScope() { std::filesystem::current_path(previous_); }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+std::filesystem::path Utf8Path(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8Name(const std::filesystem::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(name.begin(), name.end());
+}
+
+std::string ReadFile(const std::string& utf8_path) {
+  std::ifstream in(Utf8Path(utf8_path), std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();

@@ -4,8 +4,14 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace nvtest {
+
+// Paths in UTF-8 bytes on both builds: std::filesystem's narrow strings are
+// the system's ANSI code page on Windows, not UTF-8.
+std::filesystem::path Utf8Path(std::string_view utf8);
+std::string Utf8Name(const std::filesystem::path& path);
 
 class TempFolder {
  public:
@@ -15,8 +21,8 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  // The full path of a name inside the folder, as UTF-8 bytes.
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // The full path of a name (UTF-8) inside the folder, as UTF-8 bytes.
+  std::string File(const std::string& name) const { return Utf8Name(path_ / Utf8Path(name)); }
   // Names of the entries now in the folder.
   std::set<std::string> Entries() const;
 
@@ -35,6 +41,6 @@ class CurrentFolderScope {
   std::filesystem::path previous_;
 };
 
-std::string ReadFile(const std::string& path);
+std::string ReadFile(const std::string& utf8_path);
 
 }  // namespace nvtest

@@ -4,9 +4,11 @@
 # and the same commands through nolvane on Linux and nolvane.exe compared.
 # The fixture files that need libjpeg, libpng or libtiff are made by the
 # Linux build (build/, or $NOLVANE_BUILD_DIR) first, since Debian has no
-# mingw builds of those libraries. The print tests print through Wine's
-# print system onto the CUPS queue of scripts/start-print-spooler.sh, with
-# the print dialog on a virtual X display; without one they skip.
+# mingw builds of those libraries: the Windows tests' own set, and the image
+# files the portable tests make, recorded by their Linux run. The print
+# tests print through Wine's print system onto the CUPS queue of
+# scripts/start-print-spooler.sh, with the print dialog on a virtual X
+# display; without one they skip.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 linux_build="${NOLVANE_BUILD_DIR:-$root/build}"
@@ -18,10 +20,14 @@ build="${NOLVANE_WINDOWS_BUILD_DIR:-$root/build-windows}"
 if [[ ! -f "$linux_build/build.ninja" ]]; then
   cmake -S "$root" -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$linux_build" --parallel "$(nproc)" --target make_windows_fixtures nolvane_cli
+cmake --build "$linux_build" --parallel "$(nproc)" --target make_windows_fixtures nolvane_cli \
+  nolvane_portable_tests
 fixtures="$build/fixtures"
 rm -rf "$fixtures"
 "$linux_build/bin/make_windows_fixtures" "$fixtures"
+export NOLVANE_SAMPLE_RECORDS="$build/sample-records"
+rm -rf "$NOLVANE_SAMPLE_RECORDS"
+"$linux_build/bin/nolvane_portable_tests" --gtest_brief=1
 
 # Xvfb picks a free display and writes its number once it accepts clients;
 # it writes nothing when it cannot start.
@@ -57,12 +63,25 @@ export NOLVANE_WINDOWS_FIXTURES="$fixtures"
 print_out="${NOLVANE_TEST_PRINT_OUT:-/var/spool/nolvane-print}/$(id -un)"
 NOLVANE_WINDOWS_PRINT_OUT="$(winepath -w "$print_out")"
 export NOLVANE_WINDOWS_PRINT_OUT
-wine "$build/bin/nolvane_windows_tests.exe"
-# The portable part of the main suite, less one row: under Wine the Windows
-# pdfium.dll's case-insensitive search does not match "CAF\u00C9" to
-# "caf\u00E9" (ASCII letters it matches in any case).
-wine "$build/bin/nolvane_portable_tests.exe" \
-  --gtest_filter=-TextSearch.CountMatchesOnPageOfAnOpenDocument
+wine "$build/bin/nolvane_windows_tests.exe" --gtest_filter=-WithoutImagingFactory.*
+# A system without the imaging factory, as Wine answers with its
+# windowscodecs.dll disabled.
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;windowscodecs=" wine "$build/bin/nolvane_windows_tests.exe" \
+  --gtest_filter=WithoutImagingFactory.*
+# The portable part of the main suite (Linux-only rows skip themselves),
+# less the tests that meet a difference of Windows or Wine:
+# - TextSearch.CountMatchesOnPageOfAnOpenDocument: the Windows pdfium.dll's
+#   case-insensitive search does not match "CAF\u00C9" to "caf\u00E9"
+#   (ASCII letters it matches in any case);
+# - JpegExport.QualityChangesTheEncoding: Wine's JPEG encoder ignores the
+#   "ImageQuality" option (every quality gives the same bytes);
+# - ImageJobs.OversizedPngFramesReachTheLimit: Wine's PNG decoder decodes
+#   the whole image when the file is opened, so a PNG whose header alone
+#   announces an oversized frame is refused (-3) before its size is asked.
+windows_differences=TextSearch.CountMatchesOnPageOfAnOpenDocument
+windows_differences+=:JpegExport.QualityChangesTheEncoding
+windows_differences+=:ImageJobs.OversizedPngFramesReachTheLimit
+wine "$build/bin/nolvane_portable_tests.exe" --gtest_brief=1 --gtest_filter="-$windows_differences"
 wine "$build/bin/nolvane_outside_caller.exe" "$fixtures/numbered.pdf"
 bash "$root/tests/windows/cross_platform_check.sh" "$linux_build/bin/nolvane" \
   "$build/bin/nolvane.exe" "$fixtures" "$build/cross-check"

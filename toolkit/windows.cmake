@@ -45,6 +45,17 @@ set_target_properties(nolvane_import PROPERTIES
   IMPORTED_LOCATION $<TARGET_FILE:nolvane>
   INTERFACE_INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/include)
 
+# Nolvane.dll ships without its debug information, which goes into
+# Nolvane.dll.debug beside it; the DLL names that file (.gnu_debuglink), so
+# gdb finds it. Stripped first, so that the table checks below see the DLL
+# as shipped.
+add_custom_command(TARGET nolvane POST_BUILD
+  COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:nolvane> $<TARGET_FILE:nolvane>.debug
+  COMMAND ${CMAKE_OBJCOPY} --strip-debug --strip-unneeded $<TARGET_FILE:nolvane>
+  COMMAND ${CMAKE_OBJCOPY} --add-gnu-debuglink=$<TARGET_FILE:nolvane>.debug $<TARGET_FILE:nolvane>
+  WORKING_DIRECTORY $<TARGET_FILE_DIR:nolvane>
+  VERBATIM)
+
 # The export and import tables as the DLL really has them.
 add_custom_command(TARGET nolvane POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DPYTHON=${Python3_EXECUTABLE} -DREADER=${windows_cmake}/pe_tables.py

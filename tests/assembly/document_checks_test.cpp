@@ -35,7 +35,7 @@ struct DocumentCase {
 
 TEST(DocumentChecks, FilesOfEveryKind) {
   TempFolder folder;
-  const std::string locked = nvtest::PasswordProtectedPdf(folder.path());
+  const std::string locked = nvtest::PasswordProtectedPdf(folder.path().string());
   ASSERT_FALSE(locked.empty()) << "qpdf is needed to make the protected file";
   const DocumentCase cases[] = {
       {"valid", nvtest::NumberedPdf(3), 0, 3},

@@ -6,6 +6,7 @@
 #include "nolvane.h"
 #include "support/assembly_fixtures.h"
 #include "support/disk_faults.h"
+#include "support/linux_only.h"
 #include "samples/fixtures.h"
 #include "samples/pdf_builder.h"
 #include "support/pdf_pages.h"
@@ -136,11 +137,13 @@ TEST_F(MergeFiles, CopiedPagesKeepTheirContentAndResources) {
 }
 
 TEST_F(MergeFiles, FullDiskDuringTheSaveGivesOutputFailure) {
-  WriteFile(folder_.File("large.pdf"), nvtest::NumberedPdf(1500));
-  int32_t failed_item = 0;
-  const nvtest::FileSizeLimit full_disk(100 * 1024);
-  EXPECT_EQ(Merge(List({"large.pdf", "two.pdf"}), "out.pdf", failed_item), -5);
-  EXPECT_EQ(failed_item, 0);
+  NVTEST_LINUX_ONLY("RLIMIT_FSIZE for a full disk") {
+    WriteFile(folder_.File("large.pdf"), nvtest::NumberedPdf(1500));
+    int32_t failed_item = 0;
+    const nvtest::FileSizeLimit full_disk(100 * 1024);
+    EXPECT_EQ(Merge(List({"large.pdf", "two.pdf"}), "out.pdf", failed_item), -5);
+    EXPECT_EQ(failed_item, 0);
+  }
 }
 
 TEST_F(MergeFiles, TargetMadeMeanwhileSurvivesAndGivesExists) {

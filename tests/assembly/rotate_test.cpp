@@ -7,6 +7,7 @@
 #include "frame/test_hooks.h"
 #include "nolvane.h"
 #include "support/disk_faults.h"
+#include "support/linux_only.h"
 #include "samples/fixtures.h"
 #include "samples/pdf_builder.h"
 #include "support/pdf_pages.h"
@@ -157,7 +158,9 @@ TEST_F(RotatePages, APageListedSeveralTimesIsTurnedOnce) {
                                     : RotateAll(source, row.angle, out);
     ASSERT_EQ(result, 0);
     EXPECT_EQ(PageRotations(folder_.File(out)), row.rotations) << "as PDFium reads it";
-    EXPECT_EQ(PdfinfoRotations(folder_.File(out)), row.rotations) << "as poppler reads it";
+    NVTEST_LINUX_ONLY_CHECK("poppler's pdfinfo") {
+      EXPECT_EQ(PdfinfoRotations(folder_.File(out)), row.rotations) << "as poppler reads it";
+    }
   }
 }
 
@@ -165,25 +168,27 @@ TEST_F(RotatePages, APageListedSeveralTimesIsTurnedOnce) {
 // without those of the streams: the copy's cross-reference table must still
 // be one subsection from object 0, or poppler rebuilds it with errors.
 TEST_F(RotatePages, AnOutputOfAFileWithObjectStreamsHasOneCrossReferenceSubsection) {
-  nvtest::PdfBuilder builder;
-  for (int page = 0; page < 30; ++page) builder.AddPage({.text = {{.text = "Page"}}});
-  WriteFile(folder_.File("plain.pdf"), builder.Bytes());
-  ASSERT_TRUE(nvtest::CommandSucceeds("qpdf --object-streams=generate " +
-                                      nvtest::ShellQuote(folder_.File("plain.pdf")) + " " +
-                                      nvtest::ShellQuote(folder_.File("streams.pdf"))));
-  ASSERT_EQ(RotateAll("streams.pdf", 90, "turned.pdf"), 0);
-  const std::string turned = nvtest::ReadFile(folder_.File("turned.pdf"));
-  const size_t table = turned.rfind("\nxref\r\n");
-  ASSERT_NE(table, std::string::npos);
-  const size_t count_at = table + 9;
-  const size_t count_end = turned.find("\r\n", count_at);
-  const size_t count = std::stoul(turned.substr(count_at, count_end - count_at));
-  EXPECT_EQ(turned.compare(table + 7, 2, "0 "), 0);
-  EXPECT_EQ(turned.compare(count_end + 2 + 20 * count, 7, "trailer"), 0) << "one subsection";
-  const auto complaints = nvtest::CommandOutput(
-      "pdfinfo " + nvtest::ShellQuote(folder_.File("turned.pdf")) + " 2>&1 >/dev/null");
-  EXPECT_EQ(complaints, "");
-  EXPECT_EQ(PdfinfoRotations(folder_.File("turned.pdf")), std::vector<int>(30, 1));
+  NVTEST_LINUX_ONLY("qpdf and poppler's pdfinfo") {
+    nvtest::PdfBuilder builder;
+    for (int page = 0; page < 30; ++page) builder.AddPage({.text = {{.text = "Page"}}});
+    WriteFile(folder_.File("plain.pdf"), builder.Bytes());
+    ASSERT_TRUE(nvtest::CommandSucceeds("qpdf --object-streams=generate " +
+                                        nvtest::ShellQuote(folder_.File("plain.pdf")) + " " +
+                                        nvtest::ShellQuote(folder_.File("streams.pdf"))));
+    ASSERT_EQ(RotateAll("streams.pdf", 90, "turned.pdf"), 0);
+    const std::string turned = nvtest::ReadFile(folder_.File("turned.pdf"));
+    const size_t table = turned.rfind("\nxref\r\n");
+    ASSERT_NE(table, std::string::npos);
+    const size_t count_at = table + 9;
+    const size_t count_end = turned.find("\r\n", count_at);
+    const size_t count = std::stoul(turned.substr(count_at, count_end - count_at));
+    EXPECT_EQ(turned.compare(table + 7, 2, "0 "), 0);
+    EXPECT_EQ(turned.compare(count_end + 2 + 20 * count, 7, "trailer"), 0) << "one subsection";
+    const auto complaints = nvtest::CommandOutput(
+        "pdfinfo " + nvtest::ShellQuote(folder_.File("turned.pdf")) + " 2>&1 >/dev/null");
+    EXPECT_EQ(complaints, "");
+    EXPECT_EQ(PdfinfoRotations(folder_.File("turned.pdf")), std::vector<int>(30, 1));
+  }
 }
 
 TEST_F(RotatePages, FailureCodes) {
@@ -224,9 +229,11 @@ TEST_F(RotatePages, FailureCodes) {
 }
 
 TEST_F(RotatePages, FullDiskDuringTheSaveGivesOutputFailure) {
-  WriteFile(folder_.File("large.pdf"), nvtest::NumberedPdf(1500));
-  const nvtest::FileSizeLimit full_disk(100 * 1024);
-  EXPECT_EQ(RotateOne("large.pdf", 1, 90, "out.pdf"), -5);
+  NVTEST_LINUX_ONLY("RLIMIT_FSIZE for a full disk") {
+    WriteFile(folder_.File("large.pdf"), nvtest::NumberedPdf(1500));
+    const nvtest::FileSizeLimit full_disk(100 * 1024);
+    EXPECT_EQ(RotateOne("large.pdf", 1, 90, "out.pdf"), -5);
+  }
 }
 
 TEST_F(RotatePages, TargetMadeMeanwhileSurvivesAndGivesExists) {

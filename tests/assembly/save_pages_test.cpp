@@ -6,6 +6,7 @@
 #include "nolvane.h"
 #include "support/assembly_fixtures.h"
 #include "support/disk_faults.h"
+#include "support/linux_only.h"
 #include "samples/fixtures.h"
 #include "samples/pdf_builder.h"
 #include "support/pdf_pages.h"
@@ -131,9 +132,11 @@ TEST_F(ExtractPages, CopiedPagesKeepTheirContentAndResources) {
 }
 
 TEST_F(ExtractPages, FullDiskDuringTheSaveGivesOutputFailure) {
-  WriteFile(folder_.File("large.pdf"), nvtest::NumberedPdf(1500));
-  const nvtest::FileSizeLimit full_disk(100 * 1024);
-  EXPECT_EQ(Extract("large.pdf", "1-1500", "out.pdf"), -5);
+  NVTEST_LINUX_ONLY("RLIMIT_FSIZE for a full disk") {
+    WriteFile(folder_.File("large.pdf"), nvtest::NumberedPdf(1500));
+    const nvtest::FileSizeLimit full_disk(100 * 1024);
+    EXPECT_EQ(Extract("large.pdf", "1-1500", "out.pdf"), -5);
+  }
 }
 
 TEST_F(ExtractPages, TargetMadeMeanwhileSurvivesAndGivesExists) {
@@ -153,10 +156,12 @@ TEST_F(ExtractPages, InternalFailureGivesOutputFailureAndLeavesNothing) {
 }
 
 TEST_F(ExtractPages, FileSystemWithoutNoReplaceStillCommits) {
-  const nvtest::RenameWithoutNoReplace old_file_system;
-  EXPECT_EQ(Extract("five.pdf", "2,4", "out.pdf"), 0);
-  EXPECT_GT(nvtest::RenameWithoutNoReplace::Refused(), 0);
-  EXPECT_EQ(nvtest::PageTexts(folder_.File("out.pdf")), nvtest::NumberedTexts({2, 4}));
+  NVTEST_LINUX_ONLY("an interposed renameat2") {
+    const nvtest::RenameWithoutNoReplace old_file_system;
+    EXPECT_EQ(Extract("five.pdf", "2,4", "out.pdf"), 0);
+    EXPECT_GT(nvtest::RenameWithoutNoReplace::Refused(), 0);
+    EXPECT_EQ(nvtest::PageTexts(folder_.File("out.pdf")), nvtest::NumberedTexts({2, 4}));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "nolvane.h"
 #include "support/assembly_fixtures.h"
 #include "support/disk_faults.h"
+#include "support/linux_only.h"
 #include "samples/fixtures.h"
 #include "samples/pdf_builder.h"
 #include "support/pdf_pages.h"
@@ -112,15 +113,17 @@ TEST_F(SplitPages, FailureCodes) {
 }
 
 TEST_F(SplitPages, FullDiskAtPageFiveOfSevenLeavesNoFolderAndNoPages) {
-  WriteFile(folder_.File("seven.pdf"), nvtest::PdfWithLargePageFive());
-  int commits = 0;
-  nv::hooks::Set(nv::hooks::Point::kBeforeCommit, [&] { ++commits; });
-  {
-    const nvtest::FileSizeLimit full_disk(40 * 1024);
-    EXPECT_EQ(Split("seven.pdf", "pages"), -5);
+  NVTEST_LINUX_ONLY("RLIMIT_FSIZE for a full disk") {
+    WriteFile(folder_.File("seven.pdf"), nvtest::PdfWithLargePageFive());
+    int commits = 0;
+    nv::hooks::Set(nv::hooks::Point::kBeforeCommit, [&] { ++commits; });
+    {
+      const nvtest::FileSizeLimit full_disk(40 * 1024);
+      EXPECT_EQ(Split("seven.pdf", "pages"), -5);
+    }
+    nv::hooks::Set(nv::hooks::Point::kBeforeCommit, {});
+    EXPECT_EQ(commits, 4) << "pages 1 to 4 were written before page 5 failed";
   }
-  nv::hooks::Set(nv::hooks::Point::kBeforeCommit, {});
-  EXPECT_EQ(commits, 4) << "pages 1 to 4 were written before page 5 failed";
 }
 
 TEST_F(SplitPages, FolderMadeMeanwhileSurvivesAndGivesExists) {
@@ -150,10 +153,12 @@ TEST_F(SplitPages, EmptyFolderMadeMeanwhileAlsoGivesExists) {
 }
 
 TEST_F(SplitPages, FileSystemWithoutNoReplaceStillCommits) {
-  WriteFile(folder_.File("three.pdf"), nvtest::NumberedPdf(3));
-  const nvtest::RenameWithoutNoReplace old_file_system;
-  EXPECT_EQ(Split("three.pdf", "pages"), 3);
-  EXPECT_EQ(Names("pages"), PageNames(1, 3, 3));
+  NVTEST_LINUX_ONLY("an interposed renameat2") {
+    WriteFile(folder_.File("three.pdf"), nvtest::NumberedPdf(3));
+    const nvtest::RenameWithoutNoReplace old_file_system;
+    EXPECT_EQ(Split("three.pdf", "pages"), 3);
+    EXPECT_EQ(Names("pages"), PageNames(1, 3, 3));
+  }
 }
 
 TEST_F(SplitPages, InternalFailureMidwayLeavesNothing) {

@@ -2,10 +2,6 @@
 // save-verify-commit, the no-replace rename and its fallback, and folders.
 #include "frame/output_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -18,6 +14,7 @@
 #include "frame/test_hooks.h"
 #include "nolvane.h"
 #include "support/disk_faults.h"
+#include "support/linux_only.h"
 #include "samples/fixtures.h"
 #include "samples/pdf_builder.h"
 #include "samples/temp_folder.h"
@@ -58,20 +55,22 @@ TEST(OutputFiles, TempSiblingAnswers) {
   WatchedFolder folder;
   WriteFile(folder.File("file.pdf"), "existing");
   fs::create_directory(folder.path() / "folder.pdf");
-  fs::create_symlink(folder.File("nowhere"), folder.path() / "dangling.pdf");
   struct Case {
     const char* name;
     std::string output;
     ResultCode result;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"existing file", "file.pdf", NV_DOC_OUTPUT_EXISTS},
       {"existing folder", "folder.pdf", NV_DOC_OUTPUT_EXISTS},
-      {"dangling link counts as existing", "dangling.pdf", NV_DOC_OUTPUT_EXISTS},
       {"missing parent folder", "missing/out.pdf", NV_DOC_OUTPUT_FAILED},
       {"parent is a file", "file.pdf/out.pdf", NV_DOC_OUTPUT_FAILED},
       {"colon in the file name", "out.pdf:extra", NV_BAD_ARGUMENT},
   };
+  NVTEST_LINUX_ONLY_CHECK("symbolic links (Wine makes none)") {
+    fs::create_symlink(folder.File("nowhere"), folder.path() / "dangling.pdf");
+    cases.push_back({"dangling link counts as existing", "dangling.pdf", NV_DOC_OUTPUT_EXISTS});
+  }
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     const ResultCode result = folder.Call(row.output, [&] {
@@ -119,35 +118,37 @@ struct RecordingWriter : DocumentFileWriter {
 };
 
 TEST(OutputFiles, FullDiskInTheMiddleOfASaveFailsEveryLaterWrite) {
-  nvtest::TempFolder folder;
-  WriteFile(folder.File("in.pdf"), nvtest::NumberedPdf(1500));
-  EngineSession session;
-  const ScopedDocument document = session.LoadDocument(folder.File("in.pdf"));
-  ASSERT_TRUE(document);
-  const std::string written = folder.File("out.tmp");
-  FILE* stream = std::fopen(written.c_str(), "wb");
-  ASSERT_NE(stream, nullptr);
-  setvbuf(stream, nullptr, _IONBF, 0);  // every block reaches the file at once
-  RecordingWriter writer(stream);
-  constexpr rlim_t kRoomOnDisk = 100 * 1024;
-  {
-    const nvtest::FileSizeLimit full_disk(kRoomOnDisk);
-    EXPECT_FALSE(FPDF_SaveAsCopy(document.get(), &writer, FPDF_NO_INCREMENTAL));
-  }
-  EXPECT_TRUE(writer.failed);
-  ASSERT_FALSE(writer.answers.empty());
-  const auto first_refusal = std::find(writer.answers.begin(), writer.answers.end(), 0);
-  ASSERT_NE(first_refusal, writer.answers.end());
-  EXPECT_GT(first_refusal - writer.answers.begin(), 0) << "the disk was full before the save";
-  EXPECT_TRUE(std::all_of(first_refusal, writer.answers.end(), [](int a) { return a == 0; }));
-  EXPECT_EQ(fs::file_size(written), kRoomOnDisk);
+  NVTEST_LINUX_ONLY("RLIMIT_FSIZE for a full disk") {
+    nvtest::TempFolder folder;
+    WriteFile(folder.File("in.pdf"), nvtest::NumberedPdf(1500));
+    EngineSession session;
+    const ScopedDocument document = session.LoadDocument(folder.File("in.pdf"));
+    ASSERT_TRUE(document);
+    const std::string written = folder.File("out.tmp");
+    FILE* stream = std::fopen(written.c_str(), "wb");
+    ASSERT_NE(stream, nullptr);
+    setvbuf(stream, nullptr, _IONBF, 0);  // every block reaches the file at once
+    RecordingWriter writer(stream);
+    constexpr uint64_t kRoomOnDisk = 100 * 1024;
+    {
+      const nvtest::FileSizeLimit full_disk(kRoomOnDisk);
+      EXPECT_FALSE(FPDF_SaveAsCopy(document.get(), &writer, FPDF_NO_INCREMENTAL));
+    }
+    EXPECT_TRUE(writer.failed);
+    ASSERT_FALSE(writer.answers.empty());
+    const auto first_refusal = std::find(writer.answers.begin(), writer.answers.end(), 0);
+    ASSERT_NE(first_refusal, writer.answers.end());
+    EXPECT_GT(first_refusal - writer.answers.begin(), 0) << "the disk was full before the save";
+    EXPECT_TRUE(std::all_of(first_refusal, writer.answers.end(), [](int a) { return a == 0; }));
+    EXPECT_EQ(fs::file_size(written), kRoomOnDisk);
 
-  // The disk has room again, yet the sink adds nothing after the gap.
-  const char more[] = "more";
-  EXPECT_EQ(writer.WriteBlock(&writer, more, 4), 0);
-  EXPECT_EQ(writer.WriteBlock(&writer, more, 0), 0);
-  std::fclose(stream);
-  EXPECT_EQ(fs::file_size(written), kRoomOnDisk);
+    // The disk has room again, yet the sink adds nothing after the gap.
+    const char more[] = "more";
+    EXPECT_EQ(writer.WriteBlock(&writer, more, 4), 0);
+    EXPECT_EQ(writer.WriteBlock(&writer, more, 0), 0);
+    std::fclose(stream);
+    EXPECT_EQ(fs::file_size(written), kRoomOnDisk);
+  }
 }
 
 // Saves a small document through the whole scheme into `name`.
@@ -193,7 +194,9 @@ TEST(OutputFiles, CommitRenameNeverReplaces) {
     const char* name;
     bool without_no_replace;  // the file system lacks RENAME_NOREPLACE
   };
-  for (const Case row : {Case{"RENAME_NOREPLACE", false}, Case{"link and folder fallback", true}}) {
+  std::vector<Case> rows = {{"RENAME_NOREPLACE", false}};
+  NVTEST_LINUX_ONLY_CHECK("an interposed renameat2") { rows.push_back({"link and folder fallback", true}); }
+  for (const Case& row : rows) {
     SCOPED_TRACE(row.name);
     nvtest::TempFolder folder;
     const auto file = [&](const std::string& name) { return folder.File(name); };
@@ -203,20 +206,23 @@ TEST(OutputFiles, CommitRenameNeverReplaces) {
     fs::create_directories(folder.path() / "dir" / "inner");
     fs::create_directory(folder.path() / "dir2");
     fs::create_directory(folder.path() / "taken-dir");
-    std::optional<nvtest::RenameWithoutNoReplace> old_file_system;
-    if (row.without_no_replace) old_file_system.emplace();
-
-    EXPECT_EQ(CommitRename(file("a"), file("a-done")), CommitResult::kDone);
-    EXPECT_EQ(CommitRename(file("b"), file("taken")), CommitResult::kTargetExists);
-    EXPECT_EQ(CommitRename(file("b"), file("taken-dir")), CommitResult::kTargetExists);
-    EXPECT_EQ(CommitRename(file("dir"), file("dir-done")), CommitResult::kDone);
-    EXPECT_EQ(CommitRename(file("dir2"), file("taken-dir")), CommitResult::kTargetExists);
-    EXPECT_EQ(CommitRename(file("dir2"), file("taken")), CommitResult::kTargetExists);
-    EXPECT_EQ(CommitRename(file("missing"), file("missing-done")), CommitResult::kFailed);
-    if (row.without_no_replace) {
-      EXPECT_GT(nvtest::RenameWithoutNoReplace::Refused(), 0);
+    const auto commit_all = [&] {
+      EXPECT_EQ(CommitRename(file("a"), file("a-done")), CommitResult::kDone);
+      EXPECT_EQ(CommitRename(file("b"), file("taken")), CommitResult::kTargetExists);
+      EXPECT_EQ(CommitRename(file("b"), file("taken-dir")), CommitResult::kTargetExists);
+      EXPECT_EQ(CommitRename(file("dir"), file("dir-done")), CommitResult::kDone);
+      EXPECT_EQ(CommitRename(file("dir2"), file("taken-dir")), CommitResult::kTargetExists);
+      EXPECT_EQ(CommitRename(file("dir2"), file("taken")), CommitResult::kTargetExists);
+      EXPECT_EQ(CommitRename(file("missing"), file("missing-done")), CommitResult::kFailed);
+    };
+    if (!row.without_no_replace) commit_all();
+    NVTEST_LINUX_ONLY_CHECK("an interposed renameat2") {
+      if (row.without_no_replace) {
+        const nvtest::RenameWithoutNoReplace old_file_system;
+        commit_all();
+        EXPECT_GT(nvtest::RenameWithoutNoReplace::Refused(), 0);
+      }
     }
-    old_file_system.reset();
 
     EXPECT_EQ(folder.Entries(), (std::set<std::string>{"a-done", "b", "dir-done", "dir2", "taken",
                                                        "taken-dir"}));
@@ -267,38 +273,40 @@ TEST(OutputFiles, FolderInAMissingParentIsNotMade) {
 // argument whose output cannot be made: each writing export answers its own
 // "output cannot be created" code, not -1.
 TEST(OutputFiles, RelativeOutputInARemovedCurrentFolderFailsAsOutput) {
-  nvtest::TempFolder folder;
-  const std::string pdf = folder.File("in.pdf");
-  WriteFile(pdf, nvtest::NumberedPdf(2));
-  const std::string list = pdf + "|" + pdf;
-  struct Row {
-    const char* name;
-    int32_t expected;
-    std::function<int32_t()> call;
-  };
-  const Row rows[] = {
-      {"extract", -5, [&] { return NV_SavePDFPages(pdf.c_str(), "1", "out.pdf"); }},
-      {"split", -5, [&] { return NV_SplitPDF(pdf.c_str(), "pages"); }},
-      {"merge", -5,
-       [&] {
-         int32_t failed_item = 0;
-         return NV_MergePDFs(list.c_str(), "out.pdf", &failed_item);
-       }},
-      {"rotate page", -5, [&] { return NV_RotatePDFPage(pdf.c_str(), 1, 90, "out.pdf"); }},
-      {"rotate all", -5, [&] { return NV_RotatePDFAllPages(pdf.c_str(), 90, "out.pdf"); }},
-      {"begin image job", -4,
-       [&] {
-         int32_t job = 0;
-         return NV_BeginImagePDF("out.pdf", &job);
-       }},
-  };
-  const fs::path gone = folder.path() / "gone";
-  fs::create_directory(gone);
-  nvtest::CurrentFolderScope inside(gone);
-  fs::remove(gone);
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(row.call(), row.expected);
+  NVTEST_LINUX_ONLY("removing the current folder (Windows keeps it in use)") {
+    nvtest::TempFolder folder;
+    const std::string pdf = folder.File("in.pdf");
+    WriteFile(pdf, nvtest::NumberedPdf(2));
+    const std::string list = pdf + "|" + pdf;
+    struct Row {
+      const char* name;
+      int32_t expected;
+      std::function<int32_t()> call;
+    };
+    const Row rows[] = {
+        {"extract", -5, [&] { return NV_SavePDFPages(pdf.c_str(), "1", "out.pdf"); }},
+        {"split", -5, [&] { return NV_SplitPDF(pdf.c_str(), "pages"); }},
+        {"merge", -5,
+         [&] {
+           int32_t failed_item = 0;
+           return NV_MergePDFs(list.c_str(), "out.pdf", &failed_item);
+         }},
+        {"rotate page", -5, [&] { return NV_RotatePDFPage(pdf.c_str(), 1, 90, "out.pdf"); }},
+        {"rotate all", -5, [&] { return NV_RotatePDFAllPages(pdf.c_str(), 90, "out.pdf"); }},
+        {"begin image job", -4,
+         [&] {
+           int32_t job = 0;
+           return NV_BeginImagePDF("out.pdf", &job);
+         }},
+    };
+    const fs::path gone = folder.path() / "gone";
+    fs::create_directory(gone);
+    nvtest::CurrentFolderScope inside(gone);
+    fs::remove(gone);
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.name);
+      EXPECT_EQ(row.call(), row.expected);
+    }
   }
 }
 

@@ -1,41 +1,15 @@
 #include "frame/text_arguments.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstring>
 
 #include <gtest/gtest.h>
 
 #include "frame/output_text.h"
 #include "frame/unicode.h"
+#include "support/guarded_text.h"
 
 namespace nv {
 namespace {
-
-// Places text so that its last byte is the last readable byte before a page
-// that may not be touched: reading one byte too many faults.
-class GuardedText {
- public:
-  explicit GuardedText(const std::string& text) {
-    const size_t page = sysconf(_SC_PAGESIZE);
-    const size_t data_pages = (text.size() + page - 1) / page;
-    size_ = (data_pages + 1) * page;
-    base_ = static_cast<char*>(
-        mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    char* guard = base_ + data_pages * page;
-    mprotect(guard, page, PROT_NONE);
-    start_ = guard - text.size();
-    std::memcpy(start_, text.data(), text.size());
-  }
-  ~GuardedText() { munmap(base_, size_); }
-  const char* get() const { return start_; }
-
- private:
-  char* base_ = nullptr;
-  char* start_ = nullptr;
-  size_t size_ = 0;
-};
 
 TEST(MeasureText, PathOfLimitPassesAndOneMoreIsRefused) {
   EXPECT_TRUE(PathArgument(std::string(32767, 'a').c_str()));
@@ -45,9 +19,9 @@ TEST(MeasureText, PathOfLimitPassesAndOneMoreIsRefused) {
 TEST(MeasureText, NeverReadsPastLimitPlusOne) {
   // 32768 bytes and no terminator before the guard page: the count must stop
   // at the limit + 1 bytes it may read.
-  const GuardedText unterminated(std::string(kPathLimit + 1, 'a'));
+  const nvtest::GuardedText unterminated(std::string(kPathLimit + 1, 'a'));
   EXPECT_FALSE(MeasureText(unterminated.get(), kPathLimit));
-  const GuardedText exact(std::string(kPathLimit, 'a') + '\0');
+  const nvtest::GuardedText exact(std::string(kPathLimit, 'a') + '\0');
   ASSERT_TRUE(MeasureText(exact.get(), kPathLimit));
   EXPECT_EQ(MeasureText(exact.get(), kPathLimit)->size(), kPathLimit);
 }

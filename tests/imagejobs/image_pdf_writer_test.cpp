@@ -8,6 +8,7 @@
 #include "samples/image_files.h"
 #include "support/image_job_runner.h"
 #include "samples/temp_folder.h"
+#include "support/linux_only.h"
 
 namespace {
 
@@ -78,25 +79,27 @@ TEST(ImagePdfWriter, FormatHundredths) {
 }
 
 TEST(ImagePdfWriter, MediaBoxFollowsPixelSize) {
-  const struct {
-    int32_t width, height;
-    const char* media_box;
-  } rows[] = {
-      {60000, 100, "[0 0 14400.00 24.00]"}, {60001, 100, "[0 0 12000.20 20.00]"},
-      {100, 60001, "[0 0 20.00 12000.20]"}, {1, 1, "[0 0 0.24 0.24]"},
-      {21, 3, "[0 0 5.04 0.72]"},           {2480, 3508, "[0 0 595.20 841.92]"},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.media_box);
-    nvtest::TempFolder folder;
-    nv::ImageJob job;
-    ASSERT_EQ(nv::CreateTempSibling(folder.File("out.pdf"), job.output, NV_JOB_WRITE_FAILED), NV_OK);
-    ASSERT_TRUE(nv::WriteFileHeader(job));
-    ASSERT_TRUE(nv::WritePageObjects(job, {row.width, row.height, 3}, 0, "/DCTDecode"));
-    std::fflush(job.output.stream.get());
-    const std::string bytes = ReadFile(job.output.temp.path());
-    EXPECT_NE(bytes.find(std::string("/MediaBox ") + row.media_box), std::string::npos);
-    EXPECT_EQ(bytes.size(), job.bytes_written);
+  NVTEST_LINUX_ONLY("reading the temporary file a job holds without sharing") {
+    const struct {
+      int32_t width, height;
+      const char* media_box;
+    } rows[] = {
+        {60000, 100, "[0 0 14400.00 24.00]"}, {60001, 100, "[0 0 12000.20 20.00]"},
+        {100, 60001, "[0 0 20.00 12000.20]"}, {1, 1, "[0 0 0.24 0.24]"},
+        {21, 3, "[0 0 5.04 0.72]"},           {2480, 3508, "[0 0 595.20 841.92]"},
+    };
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.media_box);
+      nvtest::TempFolder folder;
+      nv::ImageJob job;
+      ASSERT_EQ(nv::CreateTempSibling(folder.File("out.pdf"), job.output, NV_JOB_WRITE_FAILED), NV_OK);
+      ASSERT_TRUE(nv::WriteFileHeader(job));
+      ASSERT_TRUE(nv::WritePageObjects(job, {row.width, row.height, 3}, 0, "/DCTDecode"));
+      std::fflush(job.output.stream.get());
+      const std::string bytes = ReadFile(job.output.temp.path());
+      EXPECT_NE(bytes.find(std::string("/MediaBox ") + row.media_box), std::string::npos);
+      EXPECT_EQ(bytes.size(), job.bytes_written);
+    }
   }
 }
 

@@ -1,14 +1,12 @@
 // The life of an image job: ids, the states a failure leaves, the checks
 // before publishing, limits, exit clean-up and concurrent use.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <condition_variable>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <thread>
 
@@ -20,9 +18,11 @@
 #include "nolvane.h"
 #include "samples/bmp_files.h"
 #include "samples/image_files.h"
+#include "support/child_process.h"
 #include "support/image_job_runner.h"
 #include "support/image_pdf_reader.h"
 #include "support/large_jpeg.h"
+#include "support/linux_only.h"
 #include "support/process_footprint.h"
 #include "samples/temp_folder.h"
 
@@ -46,6 +46,17 @@ class ImageJobs : public ::testing::Test {
     return id;
   }
   std::string Jpeg() const { return folder_.File("a.jpg"); }
+  // Each file's header announces the size; its data are those of 1 x 1.
+  void ExpectEveryHeaderReachesTheLimit(
+      std::initializer_list<std::pair<const char*, std::string>> rows) {
+    for (const auto& [name, header] : rows) {
+      SCOPED_TRACE(name);
+      nvtest::WriteBytes(folder_.File("big.img"), header);
+      const int32_t id = Begin();
+      EXPECT_EQ(NV_AddImageFile(id, folder_.File("big.img").c_str()), NV_JOB_LIMIT_REACHED);
+      EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
+    }
+  }
   std::set<std::string> Temporaries() const {
     std::set<std::string> found;
     for (const auto& name : folder_.Entries()) {
@@ -248,7 +259,8 @@ TEST_F(ImageJobs, APassedThroughPageHasItsDigestWhenItsAddReturns) {
       {"several copy chunks, the last one short", nvtest::GrainyJpeg(640, 480)},
   };
   const int32_t id = Begin();
-  const size_t threads_before = nvtest::CurrentFootprint().threads;
+  size_t threads_before = 0;
+  NVTEST_LINUX_ONLY_CHECK("/proc/self/status") { threads_before = nvtest::CurrentFootprint().threads; }
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     nvtest::WriteBytes(folder_.File("page.jpg"), row.jpeg);
@@ -256,93 +268,92 @@ TEST_F(ImageJobs, APassedThroughPageHasItsDigestWhenItsAddReturns) {
     const nv::PageRecord page = LastPage(id);
     EXPECT_EQ(page.data_length, row.jpeg.size());
     EXPECT_EQ(page.digest, DigestOf(row.jpeg));
-    EXPECT_EQ(nvtest::CurrentFootprint().threads, threads_before) << "a thread outlived the add";
+    NVTEST_LINUX_ONLY_CHECK("/proc/self/status") {
+      EXPECT_EQ(nvtest::CurrentFootprint().threads, threads_before) << "a thread outlived the add";
+    }
   }
   EXPECT_EQ(NV_FinishImagePDF(id), 0);
 }
 
 TEST_F(ImageJobs, AsManyOnePixelPagesAsTheLimitAllowsAddAndFinishInFlatMemory) {
-  nvtest::WriteBytes(folder_.File("pixel.jpg"), nvtest::JpegFile(nvtest::PatternPicture(1, 1, false)));
-  const std::string pixel = folder_.File("pixel.jpg");
-  const int32_t id = Begin();
-  ASSERT_EQ(NV_AddJPGPage(id, pixel.c_str()), 0);
-  nvtest::FootprintWatch footprint;
-  for (size_t page = 2; page <= nv::kJobPageLimit; ++page) {
-    ASSERT_EQ(NV_AddJPGPage(id, pixel.c_str()), 0) << "page " << page;
-    if (page % 5000 == 0) footprint.Sample();
+  NVTEST_LINUX_ONLY("/proc/self for the process's footprint") {
+    nvtest::WriteBytes(folder_.File("pixel.jpg"), nvtest::JpegFile(nvtest::PatternPicture(1, 1, false)));
+    const std::string pixel = folder_.File("pixel.jpg");
+    const int32_t id = Begin();
+    ASSERT_EQ(NV_AddJPGPage(id, pixel.c_str()), 0);
+    nvtest::FootprintWatch footprint;
+    for (size_t page = 2; page <= nv::kJobPageLimit; ++page) {
+      ASSERT_EQ(NV_AddJPGPage(id, pixel.c_str()), 0) << "page " << page;
+      if (page % 5000 == 0) footprint.Sample();
+    }
+    ExpectFlat(footprint);
+    ASSERT_EQ(NV_FinishImagePDF(id), 0);
+    EXPECT_EQ(NV_GetPageCount(folder_.File("out.pdf").c_str()), static_cast<int32_t>(nv::kJobPageLimit));
   }
-  ExpectFlat(footprint);
-  ASSERT_EQ(NV_FinishImagePDF(id), 0);
-  EXPECT_EQ(NV_GetPageCount(folder_.File("out.pdf").c_str()), static_cast<int32_t>(nv::kJobPageLimit));
 }
 
 // Jobs left open side by side, fed in turn; a few pages span several copy
 // chunks.
 TEST_F(ImageJobs, ManyOpenJobsOfManyPagesAllFinish) {
-  constexpr int kJobs = 40, kPages = 1000, kLargeEvery = 200;
-  const std::string large = nvtest::GrainyJpeg(640, 480);
-  ASSERT_GT(large.size(), 5 * 65536u) << "a page of several copy chunks";
-  nvtest::WriteBytes(folder_.File("large.jpg"), large);
-  nvtest::WriteBytes(folder_.File("pixel.jpg"), nvtest::JpegFile(nvtest::PatternPicture(1, 1, false)));
-  std::vector<int32_t> ids;
-  for (int job = 0; job < kJobs; ++job) ids.push_back(Begin("out" + std::to_string(job) + ".pdf"));
-  std::optional<nvtest::FootprintWatch> footprint;
-  for (int page = 0; page < kPages; ++page) {
-    const std::string image = folder_.File(page % kLargeEvery == 0 ? "large.jpg" : "pixel.jpg");
-    for (const int32_t id : ids) ASSERT_EQ(NV_AddImageFile(id, image.c_str()), 0) << "job " << id << " page " << page + 1;
-    // The baseline follows a first round, which has had large pages too.
-    if (!footprint) footprint.emplace();
-    if (page % 100 == 99) footprint->Sample();
+  NVTEST_LINUX_ONLY("/proc/self for the process's footprint") {
+    constexpr int kJobs = 40, kPages = 1000, kLargeEvery = 200;
+    const std::string large = nvtest::GrainyJpeg(640, 480);
+    ASSERT_GT(large.size(), 5 * 65536u) << "a page of several copy chunks";
+    nvtest::WriteBytes(folder_.File("large.jpg"), large);
+    nvtest::WriteBytes(folder_.File("pixel.jpg"), nvtest::JpegFile(nvtest::PatternPicture(1, 1, false)));
+    std::vector<int32_t> ids;
+    for (int job = 0; job < kJobs; ++job) ids.push_back(Begin("out" + std::to_string(job) + ".pdf"));
+    std::optional<nvtest::FootprintWatch> footprint;
+    for (int page = 0; page < kPages; ++page) {
+      const std::string image = folder_.File(page % kLargeEvery == 0 ? "large.jpg" : "pixel.jpg");
+      for (const int32_t id : ids) ASSERT_EQ(NV_AddImageFile(id, image.c_str()), 0) << "job " << id << " page " << page + 1;
+      // The baseline follows a first round, which has had large pages too.
+      if (!footprint) footprint.emplace();
+      if (page % 100 == 99) footprint->Sample();
+    }
+    ExpectFlat(*footprint);
+    for (int job = 0; job < kJobs; ++job) {
+      SCOPED_TRACE(job);
+      const std::string out = folder_.File("out" + std::to_string(job) + ".pdf");
+      ASSERT_EQ(NV_FinishImagePDF(ids[job]), 0);
+      EXPECT_EQ(NV_GetPageCount(out.c_str()), kPages);
+    }
+    const auto images = nvtest::StoredImages(nvtest::ReadFile(folder_.File("out0.pdf")));
+    ASSERT_EQ(images.size(), static_cast<size_t>(kPages));
+    EXPECT_EQ(images[0].data, large);
+    EXPECT_EQ(images[kLargeEvery].data, large);
+    EXPECT_EQ(images[1].data, nvtest::ReadFile(folder_.File("pixel.jpg")));
   }
-  ExpectFlat(*footprint);
-  for (int job = 0; job < kJobs; ++job) {
-    SCOPED_TRACE(job);
-    const std::string out = folder_.File("out" + std::to_string(job) + ".pdf");
-    ASSERT_EQ(NV_FinishImagePDF(ids[job]), 0);
-    EXPECT_EQ(NV_GetPageCount(out.c_str()), kPages);
-  }
-  const auto images = nvtest::StoredImages(nvtest::ReadFile(folder_.File("out0.pdf")));
-  ASSERT_EQ(images.size(), static_cast<size_t>(kPages));
-  EXPECT_EQ(images[0].data, large);
-  EXPECT_EQ(images[kLargeEvery].data, large);
-  EXPECT_EQ(images[1].data, nvtest::ReadFile(folder_.File("pixel.jpg")));
 }
 
-TEST_F(ImageJobs, OversizedFramesReachTheLimit) {
-  const struct {
-    const char* name;
-    std::string header;
-  } rows[] = {
+TEST_F(ImageJobs, OversizedBmpFramesReachTheLimit) {
+  ExpectEveryHeaderReachesTheLimit({
       {"BMP 65536 x 1", nvtest::BmpHeaderOnly(65536, 1)},
       {"BMP 6000 x 6000", nvtest::BmpHeaderOnly(6000, 6000)},
       {"BMP 1 x 65536", nvtest::BmpHeaderOnly(1, 65536)},
+  });
+}
+
+TEST_F(ImageJobs, OversizedPngFramesReachTheLimit) {
+  ExpectEveryHeaderReachesTheLimit({
       {"PNG 65536 x 1", nvtest::PngHeaderOnly(65536, 1)},
       {"PNG 6000 x 6000", nvtest::PngHeaderOnly(6000, 6000)},
       {"PNG 1000001 x 1", nvtest::PngHeaderOnly(1000001, 1)},
       {"PNG 1 x 2000000000", nvtest::PngHeaderOnly(1, 2000000000)},
-  };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.name);
-    nvtest::WriteBytes(folder_.File("big.img"), row.header);
-    const int32_t id = Begin();
-    EXPECT_EQ(NV_AddImageFile(id, folder_.File("big.img").c_str()), NV_JOB_LIMIT_REACHED);
-    EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
-  }
+  });
 }
 
 TEST_F(ImageJobs, AProcessExitingWithAnOpenJobLeavesNoTemporaryFile) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    int32_t id = 0;
-    const bool begun = NV_BeginImagePDF(folder_.File("out.pdf").c_str(), &id) == 0;
-    const bool added = NV_AddJPGPage(id, Jpeg().c_str()) == 0;
-    std::exit(begun && added ? 0 : 1);
+  NVTEST_LINUX_ONLY("fork") {
+    EXPECT_EQ(nvtest::ExitCodeOfChild([&] {
+                int32_t id = 0;
+                const bool begun = NV_BeginImagePDF(folder_.File("out.pdf").c_str(), &id) == 0;
+                const bool added = NV_AddJPGPage(id, Jpeg().c_str()) == 0;
+                return begun && added ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(folder_.Entries(), std::set<std::string>{"a.jpg"});
   }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(folder_.Entries(), std::set<std::string>{"a.jpg"});
 }
 
 TEST_F(ImageJobs, AddingNeverWaitsForTheEngineLock) {

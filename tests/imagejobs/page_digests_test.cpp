@@ -1,11 +1,9 @@
 #include "imagejobs/page_digests.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "imagejobs/fnv1a.h"
+#include "platform/reading.h"
 #include "samples/temp_folder.h"
 
 namespace {
@@ -34,10 +32,11 @@ struct PagedFile {
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
   }
+  // Read as the finished-file check reads, through the platform's stream.
   bool Match() const {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool match = nv::PageDigestsMatch(fd, pages);
-    close(fd);
+    FILE* file = nv::platform::OpenForReading(path);
+    const bool match = nv::PageDigestsMatch(nv::platform::DescriptorOf(file), pages);
+    std::fclose(file);
     return match;
   }
 };

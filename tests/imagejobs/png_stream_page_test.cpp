@@ -13,6 +13,7 @@
 #include "support/image_job_runner.h"
 #include "support/image_pdf_reader.h"
 #include "samples/temp_folder.h"
+#include "support/linux_only.h"
 
 namespace {
 
@@ -201,13 +202,15 @@ TEST(PngImageData, CollectsEveryIdatChunkInOrder) {
   EXPECT_EQ(joined, expected);
   EXPECT_EQ(data.total_length, expected.size());
 
-  // The page carries exactly those bytes.
-  nvtest::TempFolder folder;
-  nv::ImageJob job;
-  ASSERT_EQ(nv::CreateTempSibling(folder.File("out.pdf"), job.output, NV_JOB_WRITE_FAILED), NV_OK);
-  ASSERT_EQ(nv::AddPngStreamPage(job, Bytes(png), 200, 150), 0);
-  std::fflush(job.output.stream.get());
-  EXPECT_EQ(nvtest::StoredImages(nvtest::ReadFile(job.output.temp.path())).at(0).data, expected);
+  NVTEST_LINUX_ONLY("reading the temporary file a job holds without sharing") {
+    // The page carries exactly those bytes.
+    nvtest::TempFolder folder;
+    nv::ImageJob job;
+    ASSERT_EQ(nv::CreateTempSibling(folder.File("out.pdf"), job.output, NV_JOB_WRITE_FAILED), NV_OK);
+    ASSERT_EQ(nv::AddPngStreamPage(job, Bytes(png), 200, 150), 0);
+    std::fflush(job.output.stream.get());
+    EXPECT_EQ(nvtest::StoredImages(nvtest::ReadFile(job.output.temp.path())).at(0).data, expected);
+  }
 }
 
 TEST(PngImageData, RefusesWhatTheEncoderNeverWrites) {

@@ -1,10 +1,5 @@
 // NV_GetPDFBookmarks: outline entries that lead to pages, as fixed-format
 // records, all of them or none.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <clocale>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +9,8 @@
 #include "render/bookmarks.h"
 #include "samples/pdf_builder.h"
 #include "samples/temp_folder.h"
+#include "support/child_process.h"
+#include "support/linux_only.h"
 
 namespace {
 
@@ -208,42 +205,25 @@ TEST(BookmarkRecordFormat, PrefixFields) {
 
 // Encoding 1 follows the code set of the locale the environment names, in
 // a child process so the environment can be set; what the process passes
-// to setlocale must not matter.
-std::string ListInChild(const std::string& path, const char* lang, const char* set_locale) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return "pipe failed";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipe_ends[0]);
-    unsetenv("LC_ALL");
-    unsetenv("LC_CTYPE");
-    setenv("LANG", lang, 1);
-    std::setlocale(LC_ALL, set_locale);
-    char buffer[4096];
-    const int32_t code = NV_GetPDFBookmarks(path.c_str(), buffer, sizeof buffer, 1);
-    const std::string out = std::to_string(code) + ":" + (code >= 0 ? buffer : "");
-    const bool written = write(pipe_ends[1], out.data(), out.size()) ==
-                         static_cast<ssize_t>(out.size());
-    _exit(written ? 0 : 1);
-  }
-  close(pipe_ends[1]);
-  std::string got;
-  char chunk[512];
-  for (ssize_t n; (n = read(pipe_ends[0], chunk, sizeof chunk)) > 0;) got.append(chunk, n);
-  close(pipe_ends[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? got : "child failed";
-}
-
+// to setlocale must not matter. (On Windows it is the system's ANSI code
+// page, which the Windows tests check.)
 TEST_F(BookmarksTest, EnvironmentCodeSetIgnoresSetlocale) {
-  std::vector<OutlineItem> outline = {Item("Café Ωmega", 0)};
-  outline.push_back({.title = PdfString::FromUtf16(u"x\xDC00y"), .target = OutlineTarget::Dest(1)});
-  const std::string path = Write(std::move(outline));
-  EXPECT_EQ(ListInChild(path, "C", "C.UTF-8"),
-            "2:00|0000000001|Caf? ?mega\r\n00|0000000002|x?y\r\n");
-  EXPECT_EQ(ListInChild(path, "C.UTF-8", "C"),
-            "2:00|0000000001|Café Ωmega\r\n00|0000000002|x\xEF\xBF\xBDy\r\n");
+  NVTEST_LINUX_ONLY("fork and the environment's locale") {
+    std::vector<OutlineItem> outline = {Item("Café Ωmega", 0)};
+    outline.push_back({.title = PdfString::FromUtf16(u"x\xDC00y"), .target = OutlineTarget::Dest(1)});
+    const std::string path = Write(std::move(outline));
+    const auto list_in_child = [&](const char* lang, const char* set_locale) {
+      return nvtest::InChildWithLocale(lang, set_locale, [&] {
+        char buffer[4096];
+        const int32_t code = NV_GetPDFBookmarks(path.c_str(), buffer, sizeof buffer, 1);
+        return std::to_string(code) + ":" + (code >= 0 ? buffer : "");
+      });
+    };
+    EXPECT_EQ(list_in_child("C", "C.UTF-8"),
+              "2:00|0000000001|Caf? ?mega\r\n00|0000000002|x?y\r\n");
+    EXPECT_EQ(list_in_child("C.UTF-8", "C"),
+              "2:00|0000000001|Café Ωmega\r\n00|0000000002|x\xEF\xBF\xBDy\r\n");
+  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // written (its size in pixels read back by a decoder), replacement of an
 // existing JPEG, failures that leave nothing behind, and encoding outside the
 // engine lock.
-#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -13,6 +12,7 @@
 
 #include "frame/test_hooks.h"
 #include "nolvane.h"
+#include "support/linux_only.h"
 #include "support/engine_state.h"
 #include "samples/fixtures.h"
 #include "support/jpeg_decode.h"
@@ -141,7 +141,8 @@ TEST_F(JpegExport, BadArgumentsCreateNothing) {
       {"empty JPEG path", pdf_, 1, "", 100, 88},
       {"PDF path too long", too_long, 1, jpg, 100, 88},
       {"JPEG path too long", pdf_, 1, too_long, 100, 88},
-      {"invalid UTF-8 in the JPEG path", pdf_, 1, folder_.File("a\xC0\xAF.jpg"), 100, 88},
+      // Joined as bytes: no file-system path can hold them on Windows.
+      {"invalid UTF-8 in the JPEG path", pdf_, 1, folder_.File("a") + "\xC0\xAF.jpg", 100, 88},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
@@ -178,29 +179,31 @@ TEST(JpegExportCommand, LongestCommandReachesTheRenderer) {
 
 TEST_F(JpegExport, TargetThatIsTheSourceUnderAnotherNameIsRefused) {
   const std::string original = ReadFile(pdf_);
-  const std::string symlink_path = folder_.File("link.jpg");
   const std::string hardlink_path = folder_.File("hard.jpg");
-  ASSERT_EQ(symlink(pdf_.c_str(), symlink_path.c_str()), 0);
-  ASSERT_EQ(link(pdf_.c_str(), hardlink_path.c_str()), 0);
-  // "elsewhere/.." leads the system into real/, but the name resolved for
-  // the output leads back to the source beside it.
-  const std::string deeper = folder_.File("real/deeper");
-  std::filesystem::create_directories(deeper);
-  ASSERT_EQ(symlink(deeper.c_str(), folder_.File("elsewhere").c_str()), 0);
+  std::filesystem::create_hard_link(pdf_, hardlink_path);
   const nvtest::CurrentFolderScope here(folder_.path());
   struct Case {
     const char* name;
     std::string jpg;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"the same path", pdf_},
       {"a relative path", "in.pdf"},
       {"a path through . and ..", "./sub/../in.pdf"},
-      {"a symbolic link", symlink_path},
       {"a hard link", hardlink_path},
-      {"a name through a linked folder and ..", "elsewhere/../in.pdf"},
       {"a name the system cannot look up", "in.pdf/."},
   };
+  NVTEST_LINUX_ONLY_CHECK("symbolic links (Wine makes none)") {
+    const std::string symlink_path = folder_.File("link.jpg");
+    std::filesystem::create_symlink(pdf_, symlink_path);
+    // "elsewhere/.." leads the system into real/, but the name resolved for
+    // the output leads back to the source beside it.
+    const std::string deeper = folder_.File("real/deeper");
+    std::filesystem::create_directories(deeper);
+    std::filesystem::create_directory_symlink(deeper, folder_.File("elsewhere"));
+    cases.push_back({"a symbolic link", symlink_path});
+    cases.push_back({"a name through a linked folder and ..", "elsewhere/../in.pdf"});
+  }
   std::filesystem::create_directory(folder_.path() / "sub");
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);

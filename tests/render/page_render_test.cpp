@@ -13,6 +13,7 @@
 #include "samples/fixtures.h"
 #include "samples/pdf_builder.h"
 #include "samples/temp_folder.h"
+#include "support/linux_only.h"
 
 namespace {
 
@@ -210,40 +211,42 @@ double Ink(const BgrView& image) {
 }
 
 TEST(PageRender, TextPageMatchesAnIndependentRenderer) {
-  TempFolder folder;
-  SamplePage page_content{.width = 595, .height = 842};
-  page_content.rects.push_back({.rect = {72, 600, 200, 60}, .color = {0.2, 0.6, 0.3}});
-  for (int line = 0; line < 20; ++line) {
-    page_content.text.push_back({.x = 72, .y = 560.0 - 24 * line, .font_size = 14.0 + line % 3 * 4,
-                         .text = "Line " + std::to_string(line) + ": The quick brown fox jumps"});
+  NVTEST_LINUX_ONLY("poppler's pdftoppm") {
+    TempFolder folder;
+    SamplePage page_content{.width = 595, .height = 842};
+    page_content.rects.push_back({.rect = {72, 600, 200, 60}, .color = {0.2, 0.6, 0.3}});
+    for (int line = 0; line < 20; ++line) {
+      page_content.text.push_back({.x = 72, .y = 560.0 - 24 * line, .font_size = 14.0 + line % 3 * 4,
+                           .text = "Line " + std::to_string(line) + ": The quick brown fox jumps"});
+    }
+    const std::string path = WritePdf(folder, "text.pdf", OnePage(std::move(page_content)));
+    RenderedPage page;
+    ASSERT_EQ(RenderPageToBitmap(path, 1, 600, page), 0);
+
+    const std::string theirs = folder.File("theirs");
+    const std::string command = "pdftoppm -r 72 -scale-to-x " + std::to_string(page.width) +
+                                " -scale-to-y " + std::to_string(page.height) +
+                                " -singlefile '" + path + "' '" + theirs + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "pdftoppm (poppler-utils) is needed";
+    const auto reference = ReadPpm(nvtest::ReadFile(theirs + ".ppm"), page.width, page.height);
+    ASSERT_TRUE(reference.has_value());
+
+    // The renderers anti-alias and snap edges their own way, so single pixels
+    // differ along every glyph edge (one pixel of shift alone gives about 8 on
+    // this page, a blank page about 14). Averaged over 8 x 8 blocks the two
+    // must agree closely, and the ink must be about the same.
+    const BgrView ours{page.pixels.get(), page.width, page.height, page.stride};
+    const BgrView other{reference->data(), page.width, page.height, page.width * 3};
+    const double pixel_difference = MeanBlockDifference(ours, other, 1);
+    const double block_difference = MeanBlockDifference(ours, other, 8);
+    const double ink_ratio = Ink(ours) / Ink(other);
+    std::printf("mean absolute difference per channel: pixels %.2f, 8x8 blocks %.2f; "
+                "ink ratio %.3f\n",
+                pixel_difference, block_difference, ink_ratio);
+    EXPECT_LT(pixel_difference, 6.0);
+    EXPECT_LT(block_difference, 2.5);
+    EXPECT_NEAR(ink_ratio, 1.0, 0.1);
   }
-  const std::string path = WritePdf(folder, "text.pdf", OnePage(std::move(page_content)));
-  RenderedPage page;
-  ASSERT_EQ(RenderPageToBitmap(path, 1, 600, page), 0);
-
-  const std::string theirs = folder.File("theirs");
-  const std::string command = "pdftoppm -r 72 -scale-to-x " + std::to_string(page.width) +
-                              " -scale-to-y " + std::to_string(page.height) +
-                              " -singlefile '" + path + "' '" + theirs + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0) << "pdftoppm (poppler-utils) is needed";
-  const auto reference = ReadPpm(nvtest::ReadFile(theirs + ".ppm"), page.width, page.height);
-  ASSERT_TRUE(reference.has_value());
-
-  // The renderers anti-alias and snap edges their own way, so single pixels
-  // differ along every glyph edge (one pixel of shift alone gives about 8 on
-  // this page, a blank page about 14). Averaged over 8 x 8 blocks the two
-  // must agree closely, and the ink must be about the same.
-  const BgrView ours{page.pixels.get(), page.width, page.height, page.stride};
-  const BgrView other{reference->data(), page.width, page.height, page.width * 3};
-  const double pixel_difference = MeanBlockDifference(ours, other, 1);
-  const double block_difference = MeanBlockDifference(ours, other, 8);
-  const double ink_ratio = Ink(ours) / Ink(other);
-  std::printf("mean absolute difference per channel: pixels %.2f, 8x8 blocks %.2f; "
-              "ink ratio %.3f\n",
-              pixel_difference, block_difference, ink_ratio);
-  EXPECT_LT(pixel_difference, 6.0);
-  EXPECT_LT(block_difference, 2.5);
-  EXPECT_NEAR(ink_ratio, 1.0, 0.1);
 }
 
 }  // namespace

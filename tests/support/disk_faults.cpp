@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <stdexcept>
 
 namespace nvtest {
@@ -17,21 +19,26 @@ std::atomic<int> refused_count{0};
 
 }  // namespace
 
-FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+struct FileSizeLimit::Previous {
+  rlimit limit{};
+  struct sigaction action{};
+};
+
+FileSizeLimit::FileSizeLimit(uint64_t bytes) : previous_(std::make_unique<Previous>()) {
   struct sigaction ignore{};
   ignore.sa_handler = SIG_IGN;
-  if (sigaction(SIGXFSZ, &ignore, &previous_action_) != 0 ||
-      getrlimit(RLIMIT_FSIZE, &previous_limit_) != 0) {
+  if (sigaction(SIGXFSZ, &ignore, &previous_->action) != 0 ||
+      getrlimit(RLIMIT_FSIZE, &previous_->limit) != 0) {
     throw std::runtime_error("cannot set up the file size limit");
   }
-  rlimit limited = previous_limit_;
-  limited.rlim_cur = bytes;
+  rlimit limited = previous_->limit;
+  limited.rlim_cur = static_cast<rlim_t>(bytes);
   if (setrlimit(RLIMIT_FSIZE, &limited) != 0) throw std::runtime_error("setrlimit failed");
 }
 
 FileSizeLimit::~FileSizeLimit() {
-  setrlimit(RLIMIT_FSIZE, &previous_limit_);
-  sigaction(SIGXFSZ, &previous_action_, nullptr);
+  setrlimit(RLIMIT_FSIZE, &previous_->limit);
+  sigaction(SIGXFSZ, &previous_->action, nullptr);
 }
 
 RenameWithoutNoReplace::RenameWithoutNoReplace() {

@@ -2,9 +2,8 @@
 // after some bytes, and a file system that does not know RENAME_NOREPLACE.
 #pragma once
 
-#include <sys/resource.h>
-
-#include <csignal>
+#include <cstdint>
+#include <memory>
 
 namespace nvtest {
 
@@ -13,14 +12,15 @@ namespace nvtest {
 // process survives). The previous limit and signal action come back after.
 class FileSizeLimit {
  public:
-  explicit FileSizeLimit(rlim_t bytes);
+  explicit FileSizeLimit(uint64_t bytes);
   ~FileSizeLimit();
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
  private:
-  rlimit previous_limit_{};
-  struct sigaction previous_action_{};
+  // The limit and signal action to restore; declared only where they exist.
+  struct Previous;
+  std::unique_ptr<Previous> previous_;
 };
 
 // While it lives, renameat2 with RENAME_NOREPLACE answers EINVAL, as on a

@@ -1,8 +1,5 @@
 #include "support/export_contract.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstring>
 #include <filesystem>

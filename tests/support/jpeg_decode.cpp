@@ -4,11 +4,6 @@
 
 namespace nvtest {
 
-uint32_t DecodedImage::Rgb(int x, int y) const {
-  const size_t at = (static_cast<size_t>(y) * width + x) * 3;
-  return (uint32_t{bgr[at + 2]} << 16) | (uint32_t{bgr[at + 1]} << 8) | bgr[at];
-}
-
 std::optional<DecodedImage> DecodeJpeg(const std::string& bytes) {
   tjhandle decoder = tjInitDecompress();
   if (decoder == nullptr) return std::nullopt;

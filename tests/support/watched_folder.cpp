@@ -8,7 +8,7 @@ namespace {
 namespace fs = std::filesystem;
 
 bool IsTemporaryName(const std::string& relative) {
-  const std::string name = fs::path(relative).filename().string();
+  const std::string name = Utf8Name(Utf8Path(relative).filename());
   return name.starts_with("Nolvane-") && name.ends_with(".tmp");
 }
 
@@ -20,7 +20,7 @@ std::string Describe(const fs::path& entry) {
   const fs::file_status status = fs::symlink_status(entry);
   if (fs::is_symlink(status)) return "link to " + fs::read_symlink(entry).string();
   if (fs::is_directory(status)) return "folder";
-  if (fs::is_regular_file(status)) return "file: " + ReadFile(entry.string());
+  if (fs::is_regular_file(status)) return "file: " + ReadFile(Utf8Name(entry));
   return "other";
 }
 
@@ -29,13 +29,14 @@ std::string Describe(const fs::path& entry) {
 WatchedFolder::Snapshot WatchedFolder::Take() const {
   Snapshot snapshot;
   for (const auto& entry : fs::recursive_directory_iterator(path())) {
-    snapshot[fs::relative(entry.path(), path()).string()] = Describe(entry.path());
+    const std::u8string relative = fs::relative(entry.path(), path()).generic_u8string();
+    snapshot[std::string(relative.begin(), relative.end())] = Describe(entry.path());
   }
   return snapshot;
 }
 
 void WatchedFolder::NoteForeignEntry(const std::string& name) {
-  foreign_[name] = Describe(File(name));
+  foreign_[name] = Describe(Utf8Path(File(name)));
 }
 
 int32_t WatchedFolder::Call(const std::string& target, const std::function<int32_t()>& call) {

@@ -1,7 +1,5 @@
 // The command-line tool speaks for the exports: results for people on
 // stdout, failures explained on stderr, success or failure in its status.
-#include <sys/wait.h>
-
 #include <cstdio>
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 
 #include "support/damage.h"
 #include "support/export_contract.h"
+#include "support/linux_only.h"
 #include "samples/fixtures.h"
 #include "samples/bmp_files.h"
 #include "samples/image_files.h"
@@ -60,7 +61,9 @@ std::vector<Source> RealDocuments() {
 
 std::vector<Source> PdfSources() {
   std::vector<Source> sources = {{"numbered", nvtest::NumberedPdf(3)}, {"rich", RichPdf()}};
-  for (Source& real : RealDocuments()) sources.push_back(std::move(real));
+  NVTEST_LINUX_ONLY_CHECK("dpkg's documentation files") {
+    for (Source& real : RealDocuments()) sources.push_back(std::move(real));
+  }
   return sources;
 }
 

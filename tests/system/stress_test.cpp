@@ -2,14 +2,10 @@
 // their own outputs for a bounded time (NOLVANE_STRESS_SECONDS, default 3):
 // every answer equals the one the same call gave alone, nothing deadlocks
 // (a watchdog ends the run), and no descriptor, memory or file is left over.
-#include <dirent.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -23,26 +19,11 @@
 #include "samples/image_files.h"
 #include "samples/pdf_builder.h"
 #include "samples/temp_folder.h"
+#include "support/process_counts.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-size_t OpenDescriptors() {
-  size_t count = 0;
-  DIR* folder = opendir("/proc/self/fd");
-  while (readdir(folder) != nullptr) ++count;
-  closedir(folder);
-  return count;
-}
-
-long ResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-  }
-  return 0;
-}
 
 struct Inputs {
   nvtest::TempFolder folder;
@@ -141,8 +122,8 @@ TEST(Stress, ManyThreadsGetTheAnswersOfCallsMadeAlone) {
 
   std::vector<int32_t> alone;
   for (const Call& call : calls) alone.push_back(call(inputs, fresh_output()));
-  const size_t descriptors_before = OpenDescriptors();
-  const long resident_before = ResidentKiB();
+  const size_t handles_before = nvtest::OpenHandles();
+  const long resident_before = nvtest::ResidentKiB();
 
   constexpr int kThreads = 8;
   std::atomic<bool> stop{false};
@@ -180,11 +161,11 @@ TEST(Stress, ManyThreadsGetTheAnswersOfCallsMadeAlone) {
               StressSeconds(), mismatches.load());
   EXPECT_EQ(mismatches, 0);
   EXPECT_GT(made, kThreads);
-  EXPECT_EQ(OpenDescriptors(), descriptors_before);
+  EXPECT_EQ(nvtest::OpenHandles(), handles_before);
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
   // Sanitizers hold freed memory back on purpose; their own leak checks
   // stand in for this one there.
-  EXPECT_LT(ResidentKiB() - resident_before, 64 * 1024) << "resident memory grew";
+  EXPECT_LT(nvtest::ResidentKiB() - resident_before, 64 * 1024) << "resident memory grew";
 #endif
   for (const auto& name : outputs.Entries()) {
     EXPECT_NE(name.rfind("Nolvane-", 0), 0u) << "left behind: " << name;

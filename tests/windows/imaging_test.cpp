@@ -193,12 +193,6 @@ double MeanDifference(const nvwin::Pixels& a, const nvwin::Pixels& b) {
   return sum / static_cast<double>(a.bgra.size());
 }
 
-// Wine's imaging component ignores the option (the three files are the
-// same bytes), so only Windows is held to it.
-bool RunningUnderWine() {
-  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
 
 class WicJpegExport : public testing::Test {
  protected:
@@ -231,7 +225,9 @@ TEST_F(WicJpegExport, EveryQualityWritesTheRenderedSize) {
 }
 
 TEST_F(WicJpegExport, QualityReachesTheEncoder) {
-  if (RunningUnderWine()) GTEST_SKIP() << "Wine's JPEG encoder ignores ImageQuality";
+  // Wine's imaging component ignores the option (the three files are the
+  // same bytes), so only Windows is held to it.
+  if (nvwin::RunningUnderWine()) GTEST_SKIP() << "Wine's JPEG encoder ignores ImageQuality";
   EXPECT_LT(sizes_[0], sizes_[1]);
   EXPECT_LT(sizes_[1], sizes_[2]);
   // Quality 100 is close to 88 and far from 1.
@@ -253,6 +249,22 @@ TEST(WicJpegApartment, WorksInTheCallersSingleThreadedApartment) {
   CoUninitialize();
   CoUninitialize();
   EXPECT_EQ(ReadJpeg(jpg).width, 80u);
+}
+
+// Image intake enters COM the same way: from a caller's single-threaded
+// apartment (RPC_E_CHANGED_MODE) the decoding goes on there.
+TEST(WicIntakeApartment, WorksInTheCallersSingleThreadedApartment) {
+  nvwin::TempFolder folder;
+  ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
+  int32_t job = 0;
+  ASSERT_EQ(NV_BeginImagePDF(folder.File("sta.pdf").c_str(), &job), NV_OK);
+  EXPECT_EQ(NV_AddImageFile(job, nvwin::Fixture("pages.tiff").c_str()), NV_OK);
+  EXPECT_EQ(NV_AddImageFile(job, nvwin::Fixture("ycbcr.tiff").c_str()), NV_OK);
+  EXPECT_EQ(NV_FinishImagePDF(job), NV_OK);
+  EXPECT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_FALSE) << "still initialised";
+  CoUninitialize();
+  CoUninitialize();
+  EXPECT_EQ(NV_GetPageCount(folder.File("sta.pdf").c_str()), 4);
 }
 
 }  // namespace

@@ -80,9 +80,4 @@ PrinterDc::PrinterDc() : dc_(CreateDCW(nullptr, QueueName().c_str(), nullptr, nu
 
 PrinterDc::~PrinterDc() { DeleteDC(dc_); }
 
-bool RunningUnderWine() {
-  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-
 }  // namespace nvwin

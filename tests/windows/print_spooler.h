@@ -38,7 +38,4 @@ class PrinterDc {
   HDC dc_;
 };
 
-// True in Wine, whose ntdll exports its version.
-bool RunningUnderWine();
-
 }  // namespace nvwin

@@ -79,4 +79,9 @@ Pixels ExpectedPixels(const std::string& name) {
   return pixels;
 }
 
+bool RunningUnderWine() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 }  // namespace nvwin

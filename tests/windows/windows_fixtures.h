@@ -38,6 +38,10 @@ struct Pixels {
   std::vector<uint8_t> bgra;  // rows top to bottom
 };
 
+// True under Wine (its ntdll exports wine_get_version), for the rows where
+// Wine's imaging component does less than Windows'.
+bool RunningUnderWine();
+
 // Reads a "width height\n" + BGRA file written by the fixture maker.
 Pixels ExpectedPixels(const std::string& name);
 

@@ -134,7 +134,9 @@ ResultCode AddJpegPage(ImageJob& job, const std::string& path) {
 
 ResultCode AddFramesThroughImaging(ImageJob& job, const imaging::ImageFile& image) {
   const auto decoder = imaging::OpenDecoder(image);
-  if (!decoder) return NV_JOB_IMAGE_REFUSED;
+  // Without COM or the imaging factory no file was looked at: that is the
+  // platform's failure, not the file's.
+  if (!decoder) return imaging::ImagingAvailable() ? NV_JOB_IMAGE_REFUSED : NV_JOB_WRITE_FAILED;
   const uint32_t frame_count = decoder->frame_count();
   if (frame_count == 0) return NV_JOB_IMAGE_REFUSED;
   if (frame_count > JobPageLimit() - std::min(job.pages.size(), JobPageLimit())) {

@@ -55,6 +55,12 @@ class Decoder {
 // must outlive it and its frames.
 std::unique_ptr<Decoder> OpenDecoder(const ImageFile& file);
 
+// False when there is no imaging component to decode with: on Windows, COM
+// cannot be entered on this thread or the imaging factory cannot be made
+// (an OpenDecoder that failed for that reason refused no file). The Linux
+// build's libraries are always there.
+bool ImagingAvailable();
+
 // A 24-bit B, G, R buffer (kept by the caller) as an opaque pixel source.
 std::unique_ptr<PixelSource> BitmapFromMemory(const uint8_t* bgr, uint32_t width,
                                               uint32_t height, size_t stride);

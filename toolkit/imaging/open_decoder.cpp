@@ -30,4 +30,6 @@ std::unique_ptr<Decoder> OpenDecoder(const ImageFile& file) {
   return nullptr;
 }
 
+bool ImagingAvailable() { return true; }
+
 }  // namespace nv::imaging

@@ -100,4 +100,6 @@ std::unique_ptr<Decoder> OpenDecoder(const ImageFile& file) {
   return decoder;
 }
 
+bool ImagingAvailable() { return static_cast<bool>(wic::ImagingSession()); }
+
 }  // namespace nv::imaging

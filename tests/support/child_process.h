@@ -1,0 +1,21 @@
+// Runs code in a forked child process and brings back how it ended, or the
+// text it produced under another locale (Linux only: fork).
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace nvtest {
+
+// The exit code of a child that runs body and then leaves by std::exit with
+// body's result (so static objects are destroyed as at a normal exit); -1
+// when it did not exit normally.
+int ExitCodeOfChild(const std::function<int()>& body);
+
+// In the child, LC_ALL and LC_CTYPE are unset, LANG is `lang`, and
+// setlocale(LC_ALL, set_locale) was called before `body` runs. The text
+// body returned, or "child failed".
+std::string InChildWithLocale(const char* lang, const char* set_locale,
+                              const std::function<std::string()>& body);
+
+}  // namespace nvtest
