@@ -22,13 +22,6 @@ namespace {
 // a fraction of a millisecond) and far below any descriptor limit.
 constexpr size_t kSyncThreads = 16;
 
-// File systems without it lose only the head start: the later fsync does
-// the whole write.
-bool StartWriteBack(int fd) {
-  if (sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0) return true;
-  return errno == ENOSYS || errno == EOPNOTSUPP;
-}
-
 bool SyncFile(const std::string& path) {
   const ScopedDescriptor descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC));
   return descriptor && fsync(descriptor.get()) == 0;
@@ -55,10 +48,15 @@ class SharedSyncList {
 
 }  // namespace
 
-bool StartWriteBackAndClose(FILE* stream) {
-  const bool started = std::fflush(stream) == 0 && StartWriteBack(fileno(stream));
-  const bool closed = std::fclose(stream) == 0;
-  return started && closed;
+// File systems without the call (ENOSYS, EOPNOTSUPP) lose only the head
+// start: the later fsync does the whole write.
+bool WriteOutFile(const std::string& path) {
+  const ScopedDescriptor descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!descriptor) return false;
+  constexpr unsigned int kWriteAndWait =
+      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+  return sync_file_range(descriptor.get(), 0, 0, kWriteAndWait) == 0 || errno == ENOSYS ||
+         errno == EOPNOTSUPP;
 }
 
 // A helper that cannot be started leaves its share to the others: the
