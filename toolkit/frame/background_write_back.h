@@ -22,9 +22,11 @@ class BackgroundWriteBack {
   // A complete, closed file that nothing writes any more; its data is
   // written out once the thread has written out those added before it.
   void Add(std::string path);
-  // Waits for the write-out in progress and drops the waiting ones (a sync
-  // writes them anyway), so that no write-out outlives the files. False
-  // when a write-out failed: its error may not reach a later sync.
+  // Waits until every file added is written out. False when a write-out
+  // failed: its error may not reach a later sync.
+  bool Finish();
+  // Drops the waiting files and waits for one write-out at most, so that
+  // none outlives the files' removal; answers like Finish for those done.
   bool Stop();
 
  private:
@@ -32,7 +34,7 @@ class BackgroundWriteBack {
 
   std::mutex mutex_;
   std::condition_variable_any changed_;
-  std::deque<std::string> waiting_;
+  std::deque<std::string> waiting_;  // the front one leaves once written out
   bool failed_ = false;
   bool thread_refused_ = false;  // the system could not start the thread
   std::jthread thread_;          // last: stopped and joined before the rest goes

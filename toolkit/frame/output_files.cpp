@@ -156,7 +156,9 @@ void TempSiblingFolder::StartWriteBackOfListedFiles() {
 }
 
 ResultCode TempSiblingFolder::Commit(const ResolvedPath& target) {
-  const bool written_back = write_back_.Stop();
+  // Every file is written out before it is synced, whatever the timing,
+  // so that each run does the same file operations.
+  const bool written_back = write_back_.Finish();
   if (!written_back || !platform::SyncFiles(files_)) return NV_DOC_OUTPUT_FAILED;
   platform::SyncFolder(path_);
   hooks::Run(hooks::Point::kBeforeCommit);
