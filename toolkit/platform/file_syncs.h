@@ -20,9 +20,12 @@ bool WriteOutFile(const std::string& path);
 // POSIX; false as soon as a file cannot be opened or synced.
 bool SyncFiles(const std::vector<std::string>& paths);
 
-// Windows only, for its platform test: flushes and closes a stream, as the
-// folder's files were closed before their write-back moved to a thread;
-// false if either fails. The stream is closed in every case.
+#if defined(_WIN32)
+// Flushes and closes a stream; false if either fails, the stream closed in
+// every case. The library closes a folder's files itself now that their
+// write-back runs on a thread; this stays while the Windows platform test
+// still calls it.
 bool StartWriteBackAndClose(FILE* stream);
+#endif
 
 }  // namespace nv::platform
