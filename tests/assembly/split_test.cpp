@@ -74,6 +74,21 @@ TEST_F(SplitPages, NameWidthFollowsThePageCount) {
   }
 }
 
+// Each page file is written out on another thread while the next is made,
+// and all are synced on several threads at the commit: every page arrives
+// whole, in its own file.
+TEST_F(SplitPages, PagesWrittenOutOnAnotherThreadArriveWhole) {
+  constexpr int kPages = 40;
+  WriteFile(folder_.File("forty.pdf"), nvtest::NumberedPdf(kPages));
+  ASSERT_EQ(Split("forty.pdf", "pages"), kPages);
+  for (int page = 1; page <= kPages; ++page) {
+    SCOPED_TRACE(page);
+    const std::string digits = std::to_string(page);
+    const std::string name = "pages/Page_" + std::string(3 - digits.size(), '0') + digits + ".pdf";
+    EXPECT_EQ(nvtest::PageTexts(folder_.File(name)), nvtest::NumberedTexts({page}));
+  }
+}
+
 TEST_F(SplitPages, CopiedPagesKeepTheirContentAndResources) {
   WriteFile(folder_.File("rich.pdf"), nvtest::RichPdf(2));
   ASSERT_EQ(Split("rich.pdf", "pages"), 2);

@@ -34,9 +34,13 @@ ResultCode WritePageFile(FPDF_DOCUMENT source, int32_t index, int32_t page_count
   OutputFile output;
   if (CreateTempSibling(page_path, output, NV_DOC_OUTPUT_FAILED) != NV_OK) return NV_DOC_OUTPUT_FAILED;
   folder.AddFile(output.target.full);
-  // The page's data and name are forced to disk with the folder's commit.
-  const ResultCode saved = SaveVerifyCommit(copy.get(), 1, output, NameSync::kWithFolder);
-  return saved == NV_OK ? NV_OK : NV_DOC_OUTPUT_FAILED;
+  // The page's data is written out in the background and forced to disk,
+  // with its name, by the folder's commit.
+  if (SaveVerifyCommit(copy.get(), 1, output, NameSync::kWithFolder) != NV_OK) {
+    return NV_DOC_OUTPUT_FAILED;
+  }
+  folder.StartWriteBackOfListedFiles();
+  return NV_OK;
 }
 
 ResultCode SplitPdf(const char* pdf_path, const char* out_folder) {

@@ -100,10 +100,11 @@ ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, Out
   if (!FPDF_SaveAsCopy(document, &writer, FPDF_NO_INCREMENTAL) || !writer.Finish()) {
     return NV_DOC_OUTPUT_FAILED;
   }
+  // A file of a folder is only closed here: its write-back runs on the
+  // folder's thread, its sync comes with the folder's commit.
   FILE* stream = output.stream.release();
-  const bool closed = name_sync == NameSync::kWithFolder
-                            ? platform::StartWriteBackAndClose(stream)
-                            : SyncAndClose(stream);
+  const bool closed =
+      name_sync == NameSync::kWithFolder ? std::fclose(stream) == 0 : SyncAndClose(stream);
   if (!closed) return NV_DOC_OUTPUT_FAILED;
   {
     const ScopedDocument check(FPDF_LoadDocument(output.temp.path().c_str(), nullptr));
@@ -135,6 +136,7 @@ ResultCode CommitResultCode(CommitResult result) {
 
 TempSiblingFolder::~TempSiblingFolder() {
   if (!active_) return;
+  write_back_.Stop();  // no write-out may open a file while it is deleted
   for (const std::string& file : files_) platform::DeleteFileIfPresent(file);
   platform::RemoveFolder(path_);
 }
@@ -147,8 +149,17 @@ ResultCode TempSiblingFolder::Create(const ResolvedPath& target) {
   return NV_OK;
 }
 
+void TempSiblingFolder::StartWriteBackOfListedFiles() {
+  for (; files_written_back_ < files_.size(); ++files_written_back_) {
+    write_back_.Add(files_[files_written_back_]);
+  }
+}
+
 ResultCode TempSiblingFolder::Commit(const ResolvedPath& target) {
-  if (!platform::SyncFiles(files_)) return NV_DOC_OUTPUT_FAILED;
+  // Every file is written out before it is synced, whatever the timing,
+  // so that each run does the same file operations.
+  const bool written_back = write_back_.Finish();
+  if (!written_back || !platform::SyncFiles(files_)) return NV_DOC_OUTPUT_FAILED;
   platform::SyncFolder(path_);
   hooks::Run(hooks::Point::kBeforeCommit);
   const CommitResult committed = CommitRename(path_, target.full);

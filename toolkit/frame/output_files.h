@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/background_write_back.h"
 #include "frame/call_frame.h"
 #include "frame/handle_owners.h"
 #include "frame/output_path.h"
@@ -79,8 +80,8 @@ struct DocumentFileWriter : FPDF_FILEWRITE {
 
 // When a committed file is made to survive a crash: its data synced and the
 // folder holding its name synced at once, or, for a file inside a
-// TempSiblingFolder, its write-back only started and both made durable for
-// all its files together when the folder itself is committed.
+// TempSiblingFolder, only closed here, and its data and name made durable
+// for all the folder's files together when the folder itself is committed.
 enum class NameSync { kNow, kWithFolder };
 
 // Saves the document completely (not incrementally) into the output's
@@ -121,6 +122,9 @@ class TempSiblingFolder {
   const std::string& path() const { return path_; }
   // Files are listed before they are written, so a half-written one goes too.
   void AddFile(std::string full_path) { files_.push_back(std::move(full_path)); }
+  // Every file listed so far is complete under its name: their data is
+  // written out from now on, beside the writing of the next ones.
+  void StartWriteBackOfListedFiles();
   // Syncs the data of every listed file, then the folder, so the files and
   // their names are on disk, then renames it onto the target. NV_OK;
   // NV_DOC_OUTPUT_EXISTS; NV_DOC_OUTPUT_FAILED.
@@ -129,6 +133,8 @@ class TempSiblingFolder {
  private:
   std::string path_;
   std::vector<std::string> files_;
+  size_t files_written_back_ = 0;  // the first this many are handed to write_back_
+  BackgroundWriteBack write_back_;
   bool active_ = false;
 };
 

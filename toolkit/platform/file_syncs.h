@@ -1,8 +1,8 @@
-// Syncs for a folder of outputs: each file starts its write-back as it is
-// closed, and all of them are forced to disk together just before the folder
-// is committed, instead of one waited-for sync per file. Windows has no
-// call that only starts a write-back: there the close just closes, and the
-// later sync (FlushFileBuffers) does the whole write.
+// Syncs for a folder of outputs: each file's data is written out early, on
+// a thread beside the writing of the next files, and all of them are forced
+// to disk together just before the folder is committed, instead of one
+// waited-for sync per file. Windows has no call that writes only a file's
+// data: there the later sync (FlushFileBuffers) does the whole write.
 #pragma once
 
 #include <cstdio>
@@ -11,13 +11,21 @@
 
 namespace nv::platform {
 
-// Flushes the stream, asks the system to start writing its data to disk
-// without waiting for it, and closes it; false if any step fails. The stream
-// is closed in every case.
-bool StartWriteBackAndClose(FILE* stream);
+// Writes a closed file's data out and waits for it, without its metadata
+// or the disk's cache: the bulk of a later sync, done early. False on a
+// write error, which a later sync on another descriptor may not see again.
+bool WriteOutFile(const std::string& path);
 
-// Forces the data of every listed file to disk, a batch of descriptors at a
-// time on POSIX; false as soon as a file cannot be opened or synced.
+// Forces the data of every listed file to disk, several files at once on
+// POSIX; false as soon as a file cannot be opened or synced.
 bool SyncFiles(const std::vector<std::string>& paths);
+
+#if defined(_WIN32)
+// Flushes and closes a stream; false if either fails, the stream closed in
+// every case. The library closes a folder's files itself now that their
+// write-back runs on a thread; this stays while the Windows platform test
+// still calls it.
+bool StartWriteBackAndClose(FILE* stream);
+#endif
 
 }  // namespace nv::platform

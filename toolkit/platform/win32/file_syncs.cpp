@@ -25,8 +25,10 @@ bool SyncFile(const std::string& path) {
 
 }  // namespace
 
-// Nothing starts a write-back without waiting for it here; the system's
-// lazy writer begins on its own.
+// Nothing writes out only a file's data here; the system's lazy writer
+// begins on its own and FlushFileBuffers does the rest.
+bool WriteOutFile(const std::string&) { return true; }
+
 bool StartWriteBackAndClose(FILE* stream) {
   const bool flushed = std::fflush(stream) == 0;
   const bool closed = std::fclose(stream) == 0;
