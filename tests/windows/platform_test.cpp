@@ -64,7 +64,9 @@ TEST(FullPath, FollowsGetFullPathNameRules) {
       continue;
     }
     ASSERT_TRUE(resolved);
-    if (!row.full.empty()) EXPECT_EQ(resolved->full, row.full);
+    if (!row.full.empty()) {
+      EXPECT_EQ(resolved->full, row.full);
+    }
     EXPECT_EQ(resolved->FileName(), row.file_name);
     EXPECT_EQ(resolved->full.substr(0, resolved->directory_length) + row.file_name, resolved->full);
   }
@@ -144,7 +146,8 @@ TEST(Files, FolderSyncsKeepTheDataAndFailOnAMissingFile) {
   FILE* stream = nv::platform::CreateNewFile(page, created);
   ASSERT_NE(stream, nullptr);
   ASSERT_GE(std::fputs("page", stream), 0);
-  EXPECT_TRUE(nv::platform::StartWriteBackAndClose(stream));
+  ASSERT_EQ(std::fclose(stream), 0);
+  EXPECT_TRUE(nv::platform::WriteOutFile(page));
   EXPECT_EQ(nvwin::ReadBytes(page), "page");
 
   FILE* reader = nv::platform::OpenForReading(page);

@@ -5,7 +5,6 @@
 // data: there the later sync (FlushFileBuffers) does the whole write.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,13 +18,5 @@ bool WriteOutFile(const std::string& path);
 // Forces the data of every listed file to disk, several files at once on
 // POSIX; false as soon as a file cannot be opened or synced.
 bool SyncFiles(const std::vector<std::string>& paths);
-
-#if defined(_WIN32)
-// Flushes and closes a stream; false if either fails, the stream closed in
-// every case. The library closes a folder's files itself now that their
-// write-back runs on a thread; this stays while the Windows platform test
-// still calls it.
-bool StartWriteBackAndClose(FILE* stream);
-#endif
 
 }  // namespace nv::platform

@@ -29,12 +29,6 @@ bool SyncFile(const std::string& path) {
 // begins on its own and FlushFileBuffers does the rest.
 bool WriteOutFile(const std::string&) { return true; }
 
-bool StartWriteBackAndClose(FILE* stream) {
-  const bool flushed = std::fflush(stream) == 0;
-  const bool closed = std::fclose(stream) == 0;
-  return flushed && closed;
-}
-
 bool SyncFiles(const std::vector<std::string>& paths) {
   return std::all_of(paths.begin(), paths.end(), SyncFile);
 }
