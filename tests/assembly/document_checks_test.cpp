@@ -1,7 +1,6 @@
 #include <atomic>
 #include <chrono>
 #include <future>
-#include <latch>
 #include <new>
 #include <thread>
 
@@ -114,15 +113,19 @@ TEST(DocumentChecks, TwoThreadsCountAtOnce) {
   const std::string small = folder.File("small.pdf"), large = folder.File("large.pdf");
   WriteFile(small, nvtest::NumberedPdf(3));
   WriteFile(large, nvtest::NumberedPdf(500));
-  std::latch start(2);
-  auto count = [&](const std::string& path) {
-    start.arrive_and_wait();
+  // Both start on one signal: a shared future, since the Windows build's
+  // std::latch (libstdc++'s waiter pool without futexes) can miss a wake-up.
+  std::promise<void> go;
+  const std::shared_future<void> started = go.get_future().share();
+  auto count = [started](const std::string& path) {
+    started.wait();
     int32_t last = 0;
     for (int i = 0; i < 50; ++i) last = NV_GetPageCount(path.c_str());
     return last;
   };
   auto first = std::async(std::launch::async, count, small);
   auto second = std::async(std::launch::async, count, large);
+  go.set_value();
   EXPECT_EQ(first.get(), 3);
   EXPECT_EQ(second.get(), 500);
 }
