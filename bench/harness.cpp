@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -43,23 +45,34 @@ struct ProcessRun {
   double peak_mib = 0;
 };
 
-// Through sh -c, waited for with wait4, whose usage covers the shell and
-// every process it waited for: the peak is the largest of them.
+// Through GNU time and sh -c. The peak is the one time reports for the
+// command's processes: a child spawned straight from this process would be
+// charged at its exec with this process's own peak, which grows as the
+// workloads run in process.
 ProcessRun RunProcess(const std::string& command) {
   const std::string quiet = command + " >/dev/null 2>&1";
-  const char* argv[] = {"sh", "-c", quiet.c_str(), nullptr};
+  const std::string peak_file =
+      (std::filesystem::temp_directory_path() / ("nolvane-bench-peak-" + std::to_string(getpid())))
+          .string();
+  const char* argv[] = {"/usr/bin/time", "-f", "%M", "-o", peak_file.c_str(), "sh", "-c",
+                        quiet.c_str(), nullptr};
   ProcessRun run;
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
     return run;
   }
   int status = 0;
-  struct rusage usage {};
-  if (wait4(pid, &status, 0, &usage) != pid) return run;
+  if (waitpid(pid, &status, 0) != pid) return run;
   run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  run.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024;
+  double peak_kib = NAN;
+  if (FILE* peak = std::fopen(peak_file.c_str(), "r")) {
+    if (std::fscanf(peak, "%lf", &peak_kib) != 1) peak_kib = NAN;
+    std::fclose(peak);
+  }
+  std::remove(peak_file.c_str());
+  run.peak_mib = peak_kib / 1024;
   return run;
 }
 
