@@ -10,7 +10,7 @@ namespace nv {
 void BackgroundWriteBack::Add(std::string path) {
   if (!thread_.joinable() && !thread_refused_) {
     try {
-      thread_ = std::jthread([this](std::stop_token stop) { WriteOutWhileAdded(stop); });
+      thread_ = std::thread([this] { WriteOutWhileAdded(); });
     } catch (const std::system_error&) {
       thread_refused_ = true;
     }
@@ -27,9 +27,11 @@ void BackgroundWriteBack::Add(std::string path) {
 
 // One file at a time, so that a stop waits for one write-out at most.
 // After a failure the rest are dropped: the commit fails anyway.
-void BackgroundWriteBack::WriteOutWhileAdded(std::stop_token stop) {
+void BackgroundWriteBack::WriteOutWhileAdded() {
   std::unique_lock lock(mutex_);
-  while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+  while (true) {
+    changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    if (waiting_.empty()) return;
     const std::string path = std::move(waiting_.front());
     if (!failed_) {
       lock.unlock();
@@ -53,8 +55,9 @@ bool BackgroundWriteBack::Stop() {
   {
     const std::lock_guard lock(mutex_);
     if (!waiting_.empty()) waiting_.erase(waiting_.begin() + 1, waiting_.end());
+    stopping_ = true;
   }
-  thread_.request_stop();
+  changed_.notify_all();
   if (thread_.joinable()) thread_.join();
   return !failed_;
 }

@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -30,14 +29,18 @@ class BackgroundWriteBack {
   bool Stop();
 
  private:
-  void WriteOutWhileAdded(std::stop_token stop);
+  void WriteOutWhileAdded();
 
+  // A flag under the mutex rather than a stop token: waiting on a stop token
+  // goes through the runtime's atomic waits, which on Windows can miss a
+  // wake-up.
   std::mutex mutex_;
-  std::condition_variable_any changed_;
+  std::condition_variable changed_;
   std::deque<std::string> waiting_;  // the front one leaves once written out
   bool failed_ = false;
+  bool stopping_ = false;
   bool thread_refused_ = false;  // the system could not start the thread
-  std::jthread thread_;          // last: stopped and joined before the rest goes
+  std::thread thread_;           // last: joined by Stop before the rest goes
 };
 
 }  // namespace nv
