@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/cross_reference.h"
 #include "frame/engine_session.h"
 #include "frame/guid.h"
 #include "frame/test_hooks.h"
@@ -160,6 +161,37 @@ ResultCode SaveThroughScheme(const WatchedFolder& folder, const std::string& nam
   const ResultCode created = CreateTempSibling(folder.File(name), output, NV_DOC_OUTPUT_FAILED);
   if (created != NV_OK) return created;
   return SaveVerifyCommit(document.get(), expected_pages, output);
+}
+
+// However the save cuts its output into blocks, the sink writes the objects
+// as they came and the last table joined; a table start inside the objects
+// is taken for none.
+TEST(OutputFiles, TheSinkJoinsTheLastTableWhereverTheBlocksEnd) {
+  const std::string objects =
+      "%PDF-1.7\r\n1 0 obj\r\n<</Type/Catalog>>\r\nendobj\r\n3 0 obj\r\n"
+      "<</Length 8>>stream\r\n\nxref\r\n\r\nendstream\r\nendobj\r\n";
+  const std::string table =
+      "xref\r\n0 2\r\n0000000000 65535 f\r\n0000000010 00000 n\r\n3 1\r\n"
+      "0000000045 00000 n\r\ntrailer\r\n<</Root 1 0 R /Size 4>>\r\nstartxref\r\n"
+      "99\r\n%%EOF\r\n";
+  const auto joined = nv::JoinedCrossReference(table);
+  ASSERT_TRUE(joined);
+  nvtest::TempFolder folder;
+  for (const size_t block : {1, 2, 3, 5, 6, 7, 11, 64, 4096}) {
+    SCOPED_TRACE("blocks of " + std::to_string(block));
+    const std::string written = folder.File("out" + std::to_string(block) + ".tmp");
+    FILE* stream = std::fopen(written.c_str(), "wb");
+    ASSERT_NE(stream, nullptr);
+    DocumentFileWriter writer(stream);
+    const std::string whole = objects + table;
+    for (size_t at = 0; at < whole.size(); at += block) {
+      const std::string part = whole.substr(at, block);
+      ASSERT_EQ(writer.WriteBlock(&writer, part.data(), part.size()), 1);
+    }
+    EXPECT_TRUE(writer.Finish());
+    std::fclose(stream);
+    EXPECT_EQ(ReadFile(written), objects + *joined);
+  }
 }
 
 TEST(OutputFiles, SaveVerifyCommitPutsACheckedFileInPlace) {

@@ -1,5 +1,7 @@
 #include "frame/output_files.h"
 
+#include <algorithm>
+
 #include "frame/cross_reference.h"
 #include "frame/guid.h"
 #include "frame/pdfium_owners.h"
@@ -22,6 +24,10 @@ int WriteBlockToStream(FPDF_FILEWRITE* sink, const void* data, unsigned long siz
   return writer->failed ? 0 : 1;
 }
 
+// A table start may straddle two blocks: this many bytes of a block stay
+// unwritten until the next one shows how they go on.
+constexpr size_t kStraddle = kCrossReferenceStart.size() - 1;
+
 // Where the last table start in the text lies, searching from `from`.
 size_t LastTableStart(std::string_view text, size_t from) {
   size_t last = std::string_view::npos;
@@ -30,6 +36,15 @@ size_t LastTableStart(std::string_view text, size_t from) {
     last = at;
   }
   return last;
+}
+
+// The last table start in `held` followed by `bytes`, as an offset into the
+// two; `held` is shorter than a start, so only the seam needs joining.
+size_t LastTableStartAcross(std::string_view held, std::string_view bytes) {
+  const size_t in_bytes = LastTableStart(bytes, 0);
+  if (in_bytes != std::string_view::npos) return held.size() + in_bytes;
+  const std::string seam = std::string(held) + std::string(bytes.substr(0, kStraddle));
+  return LastTableStart(seam, 0);
 }
 
 }  // namespace
@@ -59,21 +74,36 @@ bool OpenTempSibling(OutputFile& output) {
 DocumentFileWriter::DocumentFileWriter(FILE* out) : FPDF_FILEWRITE{1, WriteBlockToStream}, stream(out) {}
 
 void DocumentFileWriter::Take(std::string_view bytes) {
-  // A table start may straddle the previous block and this one.
-  const size_t overlap = kCrossReferenceStart.size() - 1;
-  const size_t search_from = held_.size() > overlap ? held_.size() - overlap : 0;
+  if (holding_table_) {
+    HoldMore(bytes);
+    return;
+  }
+  const size_t start = LastTableStartAcross(held_, bytes);
+  const size_t total = held_.size() + bytes.size();
+  holding_table_ = start != std::string::npos;
+  // The line end before "xref" stays with the objects.
+  WriteFrontAndHoldRest(bytes, holding_table_ ? start + 1 : total - std::min(total, kStraddle));
+}
+
+void DocumentFileWriter::HoldMore(std::string_view bytes) {
+  const size_t search_from = held_.size() - std::min(held_.size(), kStraddle);
   held_.append(bytes);
   const size_t start = LastTableStart(held_, search_from);
-  size_t writable = 0;
   if (start != std::string::npos) {
-    writable = start + 1;  // the line end before "xref" stays with the objects
-    holding_table_ = true;
-  } else if (!holding_table_ || held_.size() > kMostHeldTable) {
-    writable = held_.size() > overlap ? held_.size() - overlap : 0;
+    WriteFrontAndHoldRest({}, start + 1);
+  } else if (held_.size() > kMostHeldTable) {
     holding_table_ = false;
+    WriteFrontAndHoldRest({}, held_.size() - kStraddle);
   }
-  WriteOut(std::string_view(held_).substr(0, writable));
-  held_.erase(0, writable);
+}
+
+void DocumentFileWriter::WriteFrontAndHoldRest(std::string_view bytes, size_t count) {
+  const std::string_view held(held_);
+  const size_t from_held = std::min(count, held.size());
+  const size_t from_bytes = count - from_held;
+  WriteOut(held.substr(0, from_held));
+  WriteOut(bytes.substr(0, from_bytes));
+  held_ = std::string(held.substr(from_held)) + std::string(bytes.substr(from_bytes));
 }
 
 bool DocumentFileWriter::Finish() {

@@ -72,10 +72,18 @@ struct DocumentFileWriter : FPDF_FILEWRITE {
   bool failed = false;
 
  private:
+  // Appends to a held table, writing what turns out to come before a later
+  // start, or everything when the table grows past any real one.
+  void HoldMore(std::string_view bytes);
+  // Writes the first `count` bytes of the held ones followed by `bytes`,
+  // and holds the rest.
+  void WriteFrontAndHoldRest(std::string_view bytes, size_t count);
   void WriteOut(std::string_view bytes);
 
+  // Not yet written: the table from its "xref" on, or else the last few
+  // bytes, which may begin a table start.
   std::string held_;
-  bool holding_table_ = false;  // held_ begins with a table's "xref"
+  bool holding_table_ = false;
 };
 
 // When a committed file is made to survive a crash: its data synced and the
