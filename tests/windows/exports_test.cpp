@@ -12,6 +12,7 @@
 #include "pdfium_api.h"
 #include "nolvane.h"
 #include "platform/win32/wide_text.h"
+#include "samples/temp_folder.h"
 #include "windows_fixtures.h"
 
 extern "C" int32_t StackDriftOfTwoArgumentCall(void* function, const void* first,
@@ -26,7 +27,7 @@ bool WideNameExists(const std::string& utf8) {
 TEST(Exports, NamesOutsideTheAnsiCodePage) {
   nvwin::TempFolder folder;
   const std::string source = folder.File("\xC3\x9C" "bersicht \xCE\xA9 \xE4\xB8\xAD.pdf");
-  nvwin::WriteBytes(source, nvwin::ReadBytes(nvwin::Fixture("numbered.pdf")));
+  nvwin::WriteBytes(source, nvtest::ReadFile(nvwin::Fixture("numbered.pdf")));
   EXPECT_EQ(NV_GetPageCount(source.c_str()), 4);
   const std::string copy = folder.File("Ausz\xC3\xBCg \xCE\xA9.pdf");
   EXPECT_EQ(NV_SavePDFPages(source.c_str(), "2-3", copy.c_str()), NV_OK);
@@ -48,7 +49,7 @@ TEST(Exports, AnExistingOutputIsNeverReplaced) {
   EXPECT_EQ(NV_SavePDFPages(pdf.c_str(), "1", taken.c_str()), NV_DOC_OUTPUT_EXISTS);
   EXPECT_EQ(NV_RotatePDFAllPages(pdf.c_str(), 90, taken.c_str()), NV_DOC_OUTPUT_EXISTS);
   EXPECT_EQ(NV_SplitPDF(pdf.c_str(), folder.File("pages").c_str()), NV_DOC_OUTPUT_EXISTS);
-  EXPECT_EQ(nvwin::ReadBytes(taken), "someone else's");
+  EXPECT_EQ(nvtest::ReadFile(taken), "someone else's");
   EXPECT_EQ(NV_SplitPDF(pdf.c_str(), folder.File("split").c_str()), 4);
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"pages", "split", "taken.pdf"}))
       << "no temporary file or folder is left";
@@ -71,7 +72,7 @@ TEST(Exports, OutputPathRulesOfTheSystem) {
 TEST(Exports, JpegNamingTheSourceByAnotherSpellingIsRefused) {
   nvwin::TempFolder folder;
   const std::string pdf = folder.File("Source.pdf");
-  nvwin::WriteBytes(pdf, nvwin::ReadBytes(nvwin::Fixture("numbered.pdf")));
+  nvwin::WriteBytes(pdf, nvtest::ReadFile(nvwin::Fixture("numbered.pdf")));
   const int32_t page = 1, width = 100, quality = 50;
   EXPECT_EQ(NV_ExtractJPG(pdf.c_str(), &page, folder.File("SOURCE.PDF").c_str(), &width, &quality),
             NV_BAD_ARGUMENT);

@@ -13,6 +13,7 @@
 #include "platform/win32/wide_text.h"
 #include "imaging/decoder.h"
 #include "imaging/wic/com.h"
+#include "samples/temp_folder.h"
 #include "windows_fixtures.h"
 
 namespace {
@@ -205,7 +206,7 @@ class WicJpegExport : public testing::Test {
       const std::string jpg = folder_.File("q" + std::to_string(kQualities[i]) + ".jpg");
       ASSERT_EQ(NV_ExtractJPG(pdf.c_str(), &page, jpg.c_str(), &width, &kQualities[i]), NV_OK);
       jpegs_[i] = ReadJpeg(jpg);
-      sizes_[i] = nvwin::ReadBytes(jpg).size();
+      sizes_[i] = nvtest::ReadFile(jpg).size();
     }
   }
 

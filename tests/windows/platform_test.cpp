@@ -16,6 +16,7 @@
 #include "platform/reading.h"
 #include "platform/rename.h"
 #include "platform/win32/wide_text.h"
+#include "samples/temp_folder.h"
 #include "windows_fixtures.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST(Files, CreateNewRefusesAnExistingNameAndSharesWithNobody) {
 
   EXPECT_EQ(nv::platform::CreateNewFile(name, created), nullptr);
   EXPECT_FALSE(created);
-  EXPECT_EQ(nvwin::ReadBytes(name), "data");
+  EXPECT_EQ(nvtest::ReadFile(name), "data");
 }
 
 TEST(Files, DeletingAndFolders) {
@@ -148,7 +149,7 @@ TEST(Files, FolderSyncsKeepTheDataAndFailOnAMissingFile) {
   ASSERT_GE(std::fputs("page", stream), 0);
   ASSERT_EQ(std::fclose(stream), 0);
   EXPECT_TRUE(nv::platform::WriteOutFile(page));
-  EXPECT_EQ(nvwin::ReadBytes(page), "page");
+  EXPECT_EQ(nvtest::ReadFile(page), "page");
 
   FILE* reader = nv::platform::OpenForReading(page);
   ASSERT_NE(reader, nullptr);
@@ -165,10 +166,10 @@ TEST(Rename, NoReplaceLeavesWhatAppearedFirst) {
   nvwin::WriteBytes(folder.File("target"), "theirs");
   EXPECT_EQ(nv::platform::RenameNoReplace(folder.File("temp"), folder.File("target")),
             CommitResult::kTargetExists);
-  EXPECT_EQ(nvwin::ReadBytes(folder.File("target")), "theirs");
+  EXPECT_EQ(nvtest::ReadFile(folder.File("target")), "theirs");
   EXPECT_EQ(nv::platform::RenameNoReplace(folder.File("temp"), folder.File("free")),
             CommitResult::kDone);
-  EXPECT_EQ(nvwin::ReadBytes(folder.File("free")), "ours");
+  EXPECT_EQ(nvtest::ReadFile(folder.File("free")), "ours");
   EXPECT_EQ(nv::platform::RenameNoReplace(folder.File("missing"), folder.File("other")),
             CommitResult::kFailed);
 }
@@ -182,7 +183,7 @@ TEST(Rename, NoReplaceMovesAFolderWithItsFiles) {
             CommitResult::kTargetExists);
   EXPECT_EQ(nv::platform::RenameNoReplace(folder.File("temp"), folder.File("pages")),
             CommitResult::kDone);
-  EXPECT_EQ(nvwin::ReadBytes(folder.File("pages\\Page_1.pdf")), "1");
+  EXPECT_EQ(nvtest::ReadFile(folder.File("pages\\Page_1.pdf")), "1");
 }
 
 TEST(Rename, ReplacingReplaces) {
@@ -190,7 +191,7 @@ TEST(Rename, ReplacingReplaces) {
   nvwin::WriteBytes(folder.File("new.jpg"), "new");
   nvwin::WriteBytes(folder.File("old.jpg"), "old");
   EXPECT_TRUE(nv::platform::RenameReplacing(folder.File("new.jpg"), folder.File("old.jpg")));
-  EXPECT_EQ(nvwin::ReadBytes(folder.File("old.jpg")), "new");
+  EXPECT_EQ(nvtest::ReadFile(folder.File("old.jpg")), "new");
   EXPECT_FALSE(nv::platform::PathExists(folder.File("new.jpg")));
 }
 

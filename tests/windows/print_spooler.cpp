@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/win32/wide_text.h"
+#include "samples/temp_folder.h"
 #include "windows_fixtures.h"
 
 namespace nvwin {
@@ -61,7 +62,7 @@ std::optional<std::string> LandedPdf(const std::string& document_name) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (std::chrono::steady_clock::now() < deadline) {
     if (Exists(path)) {
-      std::string bytes = ReadBytes(path);
+      std::string bytes = nvtest::ReadFile(path);
       if (Complete(bytes)) {
         DeleteFileW(nv::platform::Widen(path).value().c_str());
         return bytes;

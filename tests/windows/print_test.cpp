@@ -18,6 +18,7 @@
 #include "render/gdi/printer_surface.h"
 #include "render/print_pages.h"
 #include "render/print_source.h"
+#include "samples/temp_folder.h"
 #include "windows_fixtures.h"
 
 namespace {
@@ -261,7 +262,7 @@ TEST_F(WindowsPrint, WhileTheDialogIsOpenOtherProgramsCanOnlyReadTheFile) {
   ASSERT_EQ(answerer.dialogs_seen(), 1);
   constexpr int kRead = 1;  // and not 2 write, 4 rename, 8 delete
   EXPECT_EQ(probed, kRead);
-  EXPECT_EQ(nvwin::ReadBytes(pdf), bytes);
+  EXPECT_EQ(nvtest::ReadFile(pdf), bytes);
   // Once the call is over the file is free again.
   EXPECT_EQ(ProbeFromAnotherProcess(pdf) & 8, 8);
 }

@@ -10,36 +10,18 @@
 #include <stdexcept>
 
 #include "platform/guid.h"
+#include "samples/temp_folder.h"
 
 namespace nvwin {
-namespace {
-
-std::filesystem::path AsPath(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string AsUtf8(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-}  // namespace
 
 std::string Fixture(const std::string& name) {
   const char* folder = std::getenv("NOLVANE_WINDOWS_FIXTURES");
   if (folder == nullptr) throw std::runtime_error("NOLVANE_WINDOWS_FIXTURES is not set");
-  return AsUtf8(std::filesystem::absolute(AsPath(folder) / name));
-}
-
-std::string ReadBytes(const std::string& utf8_path) {
-  std::ifstream in(AsPath(utf8_path), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return nvtest::Utf8Name(std::filesystem::absolute(nvtest::Utf8Path(folder) / name));
 }
 
 void WriteBytes(const std::string& utf8_path, const std::string& bytes) {
-  std::ofstream out(AsPath(utf8_path), std::ios::binary);
+  std::ofstream out(nvtest::Utf8Path(utf8_path), std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + utf8_path);
 }
@@ -49,25 +31,25 @@ TempFolder::TempFolder() {
   if (!guid) throw std::runtime_error("no GUID");
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("nvwin-" + *guid);
   std::filesystem::create_directories(folder);
-  path_ = AsUtf8(folder);
+  path_ = nvtest::Utf8Name(folder);
 }
 
 TempFolder::~TempFolder() {
   std::error_code ignored;
-  std::filesystem::remove_all(AsPath(path_), ignored);
+  std::filesystem::remove_all(nvtest::Utf8Path(path_), ignored);
 }
 
 std::vector<std::string> TempFolder::Names() const {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(AsPath(path_))) {
-    names.push_back(AsUtf8(entry.path().filename()));
+  for (const auto& entry : std::filesystem::directory_iterator(nvtest::Utf8Path(path_))) {
+    names.push_back(nvtest::Utf8Name(entry.path().filename()));
   }
   std::sort(names.begin(), names.end());
   return names;
 }
 
 Pixels ExpectedPixels(const std::string& name) {
-  const std::string bytes = ReadBytes(Fixture(name));
+  const std::string bytes = nvtest::ReadFile(Fixture(name));
   std::istringstream header(bytes);
   Pixels pixels;
   header >> pixels.width >> pixels.height;

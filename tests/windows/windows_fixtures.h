@@ -12,8 +12,6 @@ namespace nvwin {
 // A fixture file's path, for the library (UTF-8).
 std::string Fixture(const std::string& name);
 
-// The file's bytes; empty when it cannot be read.
-std::string ReadBytes(const std::string& utf8_path);
 void WriteBytes(const std::string& utf8_path, const std::string& bytes);
 
 // A new empty folder under the system's temporary folder, removed with
