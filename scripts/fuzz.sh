@@ -11,7 +11,7 @@ build="$root/build-fuzz"
 flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DNOLVANE_BUILD_TESTS=OFF -DNOLVANE_BUILD_TESTBED=OFF -DNOLVANE_BUILD_FUZZERS=ON -DNOLVANE_WITH_JEMALLOC=OFF \
+  -DNOLVANE_BUILD_TESTS=OFF -DNOLVANE_BUILD_TESTBED=OFF -DNOLVANE_BUILD_FUZZERS=ON -DNOLVANE_WITH_TCMALLOC=OFF \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then

@@ -18,7 +18,7 @@ for kind in "${kinds[@]}"; do
   esac
   build="$root/build-$kind"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DNOLVANE_BUILD_TESTBED=OFF -DNOLVANE_WITH_JEMALLOC=OFF \
+    -DNOLVANE_BUILD_TESTBED=OFF -DNOLVANE_WITH_TCMALLOC=OFF \
     -DCMAKE_C_FLAGS="$flags -fno-omit-frame-pointer" \
     -DCMAKE_CXX_FLAGS="$flags -fno-omit-frame-pointer" >/dev/null
   # ThreadSanitizer runs only the multi-threaded tests, so it needs only their binary.
