@@ -9,9 +9,15 @@
 namespace nv::fonts {
 namespace {
 
-// The list of the current session; set before PDFium is handed the
-// handler, and only read while the engine lock is held.
+// The list of the current session, looked up when PDFium first asks for a
+// face (most documents embed their fonts and never ask); PDFium asks only
+// inside calls made with the engine lock held.
 const FontList* session_list = nullptr;
+
+const FontList& SessionList() {
+  if (session_list == nullptr) session_list = &CurrentFontList();
+  return *session_list;
+}
 
 const InstalledFace* Face(void* font) { return static_cast<const InstalledFace*>(font); }
 void* Handle(const InstalledFace* face) {
@@ -22,7 +28,7 @@ void Release(FPDF_SYSFONTINFO*) {}
 
 // Every face with the charsets its file supports, in the order of the scan.
 void EnumFonts(FPDF_SYSFONTINFO*, void* mapper) {
-  for (const InstalledFace& face : session_list->faces) {
+  for (const InstalledFace& face : SessionList().faces) {
     for (const Charset charset : face.charsets) {
       FPDF_AddInstalledFont(mapper, face.name.c_str(), charset);
     }
@@ -32,11 +38,11 @@ void EnumFonts(FPDF_SYSFONTINFO*, void* mapper) {
 void* MapFont(FPDF_SYSFONTINFO*, int weight, FPDF_BOOL italic, int charset, int pitch_family,
               const char* face, FPDF_BOOL*) {
   const FontRequest request{weight, italic != 0, charset, pitch_family, face ? face : ""};
-  return Handle(MapInstalledFont(*session_list, request));
+  return Handle(MapInstalledFont(SessionList(), request));
 }
 
 void* GetFont(FPDF_SYSFONTINFO*, const char* face) {
-  return Handle(InstalledFaceNamed(*session_list, face ? face : ""));
+  return Handle(InstalledFaceNamed(SessionList(), face ? face : ""));
 }
 
 // Where the data asked for lie in the file: all of a single face's file
@@ -85,7 +91,7 @@ FPDF_SYSFONTINFO handler = {1,           Release,     EnumFonts,      MapFont,  
 }  // namespace
 
 void InstallSystemFontHandler() {
-  session_list = &CurrentFontList();
+  session_list = nullptr;
   FPDF_SetSystemFontInfo(&handler);
 }
 
