@@ -19,10 +19,11 @@ namespace {
 // The syncs run on this many threads at once, each holding one descriptor
 // at a time. One after another, each sync waits for a journal commit or a
 // disk cache flush of its own; at the same time the file system merges
-// them (500 files: 0.4-1.7 s in turn, about 25 ms on 16 threads). More
-// threads gain little, each start costs up to a millisecond, and the
+// them (500 files: 0.4-1.7 s in turn, about 25 ms on 16 threads; 1221 files
+// on a disk whose flushes take 7 ms: 0.8-1.2 s on 16 threads, 0.6-0.9 s on
+// 32, no better on 64 or 128). Each start costs up to a millisecond, and the
 // descriptors stay far below any limit.
-constexpr size_t kSyncThreads = 16;
+constexpr size_t kSyncThreads = 32;
 
 bool SyncFile(const std::string& path) {
   const ScopedDescriptor descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC));
