@@ -21,27 +21,23 @@ namespace {
 // The installed regular face the substitute page asks for by name.
 constexpr const char* kFaceFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
-double ExportMs(const Context& context, const std::string& pdf) {
+void Export(const Context& context, const std::string& pdf) {
   const std::string jpg = (context.work / "fonts.jpg").string();
   const int32_t page = 1, width = 900, quality = 88;
-  return MedianMs(context.runs * 4, [&] {
-    NV_ExtractJPG(pdf.c_str(), &page, jpg.c_str(), &width, &quality);
-  });
+  NV_ExtractJPG(pdf.c_str(), &page, jpg.c_str(), &width, &quality);
 }
 
 // One start, load, render and stop of PDFium as it comes.
-double DirectMs(const Context& context, const std::string& pdf) {
-  return MedianMs(context.runs * 4, [&] {
-    FPDF_InitLibrary();
-    FPDF_DOCUMENT document = FPDF_LoadDocument(pdf.c_str(), nullptr);
-    FPDF_PAGE page = FPDF_LoadPage(document, 0);
-    FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(900, 120, FPDFBitmap_BGR, nullptr, 0);
-    FPDF_RenderPageBitmap(bitmap, page, 0, 0, 900, 120, 0, 0);
-    FPDFBitmap_Destroy(bitmap);
-    FPDF_ClosePage(page);
-    FPDF_CloseDocument(document);
-    FPDF_DestroyLibrary();
-  });
+void Direct(const std::string& pdf) {
+  FPDF_InitLibrary();
+  FPDF_DOCUMENT document = FPDF_LoadDocument(pdf.c_str(), nullptr);
+  FPDF_PAGE page = FPDF_LoadPage(document, 0);
+  FPDF_BITMAP bitmap = FPDFBitmap_CreateEx(900, 120, FPDFBitmap_BGR, nullptr, 0);
+  FPDF_RenderPageBitmap(bitmap, page, 0, 0, 900, 120, 0, 0);
+  FPDFBitmap_Destroy(bitmap);
+  FPDF_ClosePage(page);
+  FPDF_CloseDocument(document);
+  FPDF_DestroyLibrary();
 }
 
 // Every file in the folders PDFium scans on Linux.
@@ -69,10 +65,16 @@ void SubstituteFonts(const Context& context, Table& table) {
   nvtest::WriteFile(embedded, nvtest::EmbeddedFontPdf(nvtest::ReadFile(kFaceFile)));
   const std::string name =
       "font page, " + std::to_string(InstalledFontFiles()) + " font files installed";
-  table.Add(name, "NV_ExtractJPG, substitute face", ExportMs(context, substitute),
-            "NV_ExtractJPG, same face embedded", ExportMs(context, embedded));
-  table.Add(name, "PDFium direct, substitute face", DirectMs(context, substitute),
-            "PDFium direct, same face embedded", DirectMs(context, embedded));
+  // The two pages in turn, so that a drift of the machine falls on both.
+  const int runs = context.runs * 4;
+  const auto [export_substitute, export_embedded] = PairedMedianMs(
+      runs, [&] { Export(context, substitute); }, [&] { Export(context, embedded); });
+  table.Add(name, "NV_ExtractJPG, substitute face", export_substitute,
+            "NV_ExtractJPG, same face embedded", export_embedded);
+  const auto [direct_substitute, direct_embedded] =
+      PairedMedianMs(runs, [&] { Direct(substitute); }, [&] { Direct(embedded); });
+  table.Add(name, "PDFium direct, substitute face", direct_substitute,
+            "PDFium direct, same face embedded", direct_embedded);
 }
 
 const WorkloadRegistrar fonts{{"fonts", SubstituteFonts}};

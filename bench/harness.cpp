@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,17 +19,39 @@ extern char** environ;
 
 namespace bench {
 
+namespace {
+
+double TimedMs(const std::function<void()>& body) {
+  const auto start = std::chrono::steady_clock::now();
+  body();
+  const auto end = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+}  // namespace
+
 double MedianMs(int runs, const std::function<void()>& body, const std::function<void()>& prepare) {
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
     if (prepare) prepare();
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    const auto end = std::chrono::steady_clock::now();
-    times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    times.push_back(TimedMs(body));
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return Median(std::move(times));
+}
+
+std::pair<double, double> PairedMedianMs(int runs, const std::function<void()>& first,
+                                         const std::function<void()>& second) {
+  std::vector<double> first_times, second_times;
+  for (int i = 0; i < runs; ++i) {
+    first_times.push_back(TimedMs(first));
+    second_times.push_back(TimedMs(second));
+  }
+  return {Median(std::move(first_times)), Median(std::move(second_times))};
 }
 
 double MedianCommandMs(int runs, const std::string& command, const std::function<void()>& prepare) {

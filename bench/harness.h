@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "samples/shell_command.h"
@@ -24,7 +25,12 @@ struct Context {
 double MedianMs(int runs, const std::function<void()>& body,
                 const std::function<void()>& prepare = {});
 
-// The same for a shell command; NaN when it fails.
+// Medians of two bodies timed in turn, `runs` times each, so that a drift
+// of the machine's speed falls on both alike.
+std::pair<double, double> PairedMedianMs(int runs, const std::function<void()>& first,
+                                         const std::function<void()>& second);
+
+// The same as MedianMs for a shell command; NaN when it fails.
 double MedianCommandMs(int runs, const std::string& command,
                        const std::function<void()>& prepare = {});
 
