@@ -65,8 +65,10 @@ void SubstituteFonts(const Context& context, Table& table) {
   nvtest::WriteFile(embedded, nvtest::EmbeddedFontPdf(nvtest::ReadFile(kFaceFile)));
   const std::string name =
       "font page, " + std::to_string(InstalledFontFiles()) + " font files installed";
-  // The two pages in turn, so that a drift of the machine falls on both.
-  const int runs = context.runs * 4;
+  // The two pages in turn, so that a drift of the machine falls on both;
+  // many calls, since each waits for the disk to take the JPEG, whose
+  // time varies by milliseconds.
+  const int runs = context.runs * 20;
   const auto [export_substitute, export_embedded] = PairedMedianMs(
       runs, [&] { Export(context, substitute); }, [&] { Export(context, embedded); });
   table.Add(name, "NV_ExtractJPG, substitute face", export_substitute,

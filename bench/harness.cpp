@@ -131,23 +131,33 @@ double OutputMib(const std::filesystem::path& output) {
 
 }  // namespace
 
-ProcessFigures MeasureCommand(int runs, const std::string& command,
-                              const std::filesystem::path& output) {
-  std::vector<double> times;
-  ProcessFigures figures;
-  double peak = 0;
+std::vector<ProcessFigures> MeasureInTurn(int runs, const std::vector<std::string>& commands,
+                                          const std::filesystem::path& output) {
+  std::vector<std::vector<double>> times(commands.size());
+  std::vector<ProcessFigures> figures(commands.size());
+  std::vector<double> peaks(commands.size(), 0);
+  std::vector<bool> failed(commands.size(), false);
   for (int i = 0; i < runs; ++i) {
-    std::filesystem::remove_all(output);
-    const ProcessRun run = RunProcess(command);
-    if (!run.succeeded) return figures;
-    times.push_back(run.ms);
-    peak = std::max(peak, run.peak_mib);
+    for (size_t c = 0; c < commands.size(); ++c) {
+      if (failed[c]) continue;
+      std::filesystem::remove_all(output);
+      const ProcessRun run = RunProcess(commands[c]);
+      failed[c] = !run.succeeded;
+      times[c].push_back(run.ms);
+      peaks[c] = std::max(peaks[c], run.peak_mib);
+      figures[c].output_mib = OutputMib(output);
+    }
   }
-  std::sort(times.begin(), times.end());
-  figures.median_ms = times[times.size() / 2];
-  figures.peak_mib = peak;
-  figures.output_mib = OutputMib(output);
   std::filesystem::remove_all(output);
+  for (size_t c = 0; c < commands.size(); ++c) {
+    if (failed[c]) {
+      figures[c] = ProcessFigures{};
+      continue;
+    }
+    std::sort(times[c].begin(), times[c].end());
+    figures[c].median_ms = times[c][times[c].size() / 2];
+    figures[c].peak_mib = peaks[c];
+  }
   return figures;
 }
 

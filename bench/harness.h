@@ -42,8 +42,11 @@ struct ProcessFigures {
   double peak_mib = NAN;
   double output_mib = NAN;
 };
-ProcessFigures MeasureCommand(int runs, const std::string& command,
-                              const std::filesystem::path& output);
+// Commands that write the same output, run `runs` times each, one after
+// another in every round, so that a drift of the machine's speed falls on
+// all alike; their figures in the same order.
+std::vector<ProcessFigures> MeasureInTurn(int runs, const std::vector<std::string>& commands,
+                                          const std::filesystem::path& output);
 
 bool HaveCommand(const std::string& name);
 using nvtest::ShellQuote;

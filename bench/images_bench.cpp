@@ -153,11 +153,11 @@ void ProcessesAgainstImg2pdf(const Context& context, Table& table, const std::st
                              const std::vector<std::string>& images) {
   const fs::path out = context.work / "images-out.pdf";
   const std::string q = ShellQuote(out.string());
-  table.AddProcesses(name, "nolvane images2pdf",
-                     MeasureCommand(context.runs, ShellQuote(context.cli) + " images2pdf " + q + Joined(images), out),
-                     "img2pdf",
-                     HaveCommand("img2pdf") ? MeasureCommand(context.runs, "img2pdf -o " + q + Joined(images), out)
-                                            : ProcessFigures{});
+  std::vector<std::string> commands = {ShellQuote(context.cli) + " images2pdf " + q + Joined(images)};
+  if (HaveCommand("img2pdf")) commands.push_back("img2pdf -o " + q + Joined(images));
+  const std::vector<ProcessFigures> figures = MeasureInTurn(context.runs, commands, out);
+  table.AddProcesses(name, "nolvane images2pdf", figures[0], "img2pdf",
+                     figures.size() > 1 ? figures[1] : ProcessFigures{});
 }
 
 // 30 opaque RGB photos from 0.1 to 15 megapixels (3:2, sizes in a

@@ -3,10 +3,12 @@
 // of three copies, rotation of every page, splits of 100, 500 and 1221
 // pages, and the render of a text page deep in the document. The split is
 // also run with every sync turned into a no-op (eatmydata), as an
-// experiment that shows what the syncs cost.
+// experiment that shows what the syncs cost. Each row's commands run in turn
+// in every round.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 #include "real_document.h"
@@ -25,8 +27,10 @@ struct Manual {
     return ShellQuote(context.cli) + " " + arguments;
   }
   std::string Out(const std::string& name) const { return (context.work / name).string(); }
-  ProcessFigures Measure(const std::string& command, const std::string& output) const {
-    return MeasureCommand(context.runs, command, output);
+  // The commands in turn in every round (ours first).
+  std::vector<ProcessFigures> Measure(const std::vector<std::string>& commands,
+                                      const std::string& output) const {
+    return MeasureInTurn(context.runs, commands, output);
   }
 };
 
@@ -40,27 +44,32 @@ std::string FirstPages(const Manual& manual, int pages) {
 
 void PageCount(const Manual& m) {
   const std::string none = m.Out("no-output");
-  m.table.AddProcesses("page count", "nolvane pages", m.Measure(m.Cli("pages " + m.path), none),
-                       "pdfinfo", m.Measure("pdfinfo " + m.path, none));
-  m.table.AddProcesses("page count", "nolvane pages", m.Measure(m.Cli("pages " + m.path), none),
-                       "qpdf --show-npages", m.Measure("qpdf --show-npages " + m.path, none));
+  const auto figures = m.Measure(
+      {m.Cli("pages " + m.path), "pdfinfo " + m.path, "qpdf --show-npages " + m.path}, none);
+  m.table.AddProcesses("page count", "nolvane pages", figures[0], "pdfinfo", figures[1]);
+  m.table.AddProcesses("page count", "nolvane pages", figures[0], "qpdf --show-npages",
+                       figures[2]);
 }
 
 void MergeThreeCopies(const Manual& m) {
   const std::string out = m.Out("merged.pdf"), q = ShellQuote(out);
   const std::string three = " " + m.path + " " + m.path + " " + m.path;
-  const ProcessFigures ours = m.Measure(m.Cli("merge " + q + three), out);
-  m.table.AddProcesses("merge 3 x manual", "nolvane merge", ours, "qpdf --empty --pages",
-                       m.Measure("qpdf --empty --pages" + three + " -- " + q, out));
-  m.table.AddProcesses("merge 3 x manual", "nolvane merge", ours, "mutool merge (drops links)",
-                       m.Measure("mutool merge -o " + q + three, out));
+  const auto figures = m.Measure({m.Cli("merge " + q + three),
+                                  "qpdf --empty --pages" + three + " -- " + q,
+                                  "mutool merge -o " + q + three},
+                                 out);
+  m.table.AddProcesses("merge 3 x manual", "nolvane merge", figures[0], "qpdf --empty --pages",
+                       figures[1]);
+  m.table.AddProcesses("merge 3 x manual", "nolvane merge", figures[0],
+                       "mutool merge (drops links)", figures[2]);
 }
 
 void RotateAll(const Manual& m) {
   const std::string out = m.Out("rotated.pdf"), q = ShellQuote(out);
-  m.table.AddProcesses("rotate all 1221 pages", "nolvane rotate 90",
-                       m.Measure(m.Cli("rotate " + m.path + " 90 " + q), out),
-                       "qpdf --rotate=+90", m.Measure("qpdf " + m.path + " --rotate=+90 " + q, out));
+  const auto figures = m.Measure(
+      {m.Cli("rotate " + m.path + " 90 " + q), "qpdf " + m.path + " --rotate=+90 " + q}, out);
+  m.table.AddProcesses("rotate all 1221 pages", "nolvane rotate 90", figures[0],
+                       "qpdf --rotate=+90", figures[1]);
 }
 
 void Split(const Manual& m, int pages) {
@@ -68,25 +77,26 @@ void Split(const Manual& m, int pages) {
   const std::string out = m.Out("pages"), q = ShellQuote(out);
   const std::string name = "split " + std::to_string(pages) + " pages";
   const std::string ours = m.Cli("split " + source + " " + q);
-  const ProcessFigures synced = m.Measure(ours, out);
-  m.table.AddProcesses(name, "nolvane split", synced, "qpdf --split-pages",
-                       m.Measure("mkdir " + q + " && qpdf --split-pages " + source + " " +
-                                     ShellQuote(out + "/page.pdf"),
-                                 out));
-  if (HaveCommand("eatmydata")) {
-    m.table.AddProcesses(name, "nolvane split", synced, "nolvane split, syncs off (eatmydata)",
-                         m.Measure("eatmydata " + ours, out));
+  std::vector<std::string> commands = {
+      ours, "mkdir " + q + " && qpdf --split-pages " + source + " " + ShellQuote(out + "/page.pdf")};
+  if (HaveCommand("eatmydata")) commands.push_back("eatmydata " + ours);
+  const auto figures = m.Measure(commands, out);
+  m.table.AddProcesses(name, "nolvane split", figures[0], "qpdf --split-pages", figures[1]);
+  if (figures.size() > 2) {
+    m.table.AddProcesses(name, "nolvane split", figures[0],
+                         "nolvane split, syncs off (eatmydata)", figures[2]);
   }
 }
 
 void RenderTextPage(const Manual& m) {
-  const std::string out = m.Out("page.jpg"), q = ShellQuote(out);
-  m.table.AddProcesses("render page 600 at 1400 px", "nolvane render (q88)",
-                       m.Measure(m.Cli("render " + m.path + " 600 " + q + " --width 1400 --quality 88"), out),
-                       "pdftoppm -jpeg (q88)",
-                       m.Measure("pdftoppm -jpeg -jpegopt quality=88 -f 600 -l 600 -singlefile -scale-to-x 1400 "
-                                 "-scale-to-y -1 " + m.path + " " + ShellQuote(m.Out("page")),
-                                 out));
+  const std::string out = m.Out("page.jpg");
+  const auto figures = m.Measure(
+      {m.Cli("render " + m.path + " 600 " + ShellQuote(out) + " --width 1400 --quality 88"),
+       "pdftoppm -jpeg -jpegopt quality=88 -f 600 -l 600 -singlefile -scale-to-x 1400 "
+       "-scale-to-y -1 " + m.path + " " + ShellQuote(m.Out("page"))},
+      out);
+  m.table.AddProcesses("render page 600 at 1400 px", "nolvane render (q88)", figures[0],
+                       "pdftoppm -jpeg (q88)", figures[1]);
 }
 
 void RealManual(const Context& context, Table& table) {
