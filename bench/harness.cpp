@@ -131,33 +131,42 @@ double OutputMib(const std::filesystem::path& output) {
 
 }  // namespace
 
+namespace {
+
+// The runs of one command so far; a failed run ends its measurement.
+struct CommandRuns {
+  std::vector<double> times;
+  double peak_mib = 0;
+  double output_mib = NAN;
+  bool failed = false;
+
+  void Add(const ProcessRun& run, const std::filesystem::path& output) {
+    failed = !run.succeeded;
+    times.push_back(run.ms);
+    peak_mib = std::max(peak_mib, run.peak_mib);
+    output_mib = OutputMib(output);
+  }
+  ProcessFigures Figures() const {
+    if (failed || times.empty()) return {};
+    return {Median(times), peak_mib, output_mib};
+  }
+};
+
+}  // namespace
+
 std::vector<ProcessFigures> MeasureInTurn(int runs, const std::vector<std::string>& commands,
                                           const std::filesystem::path& output) {
-  std::vector<std::vector<double>> times(commands.size());
-  std::vector<ProcessFigures> figures(commands.size());
-  std::vector<double> peaks(commands.size(), 0);
-  std::vector<bool> failed(commands.size(), false);
+  std::vector<CommandRuns> measured(commands.size());
   for (int i = 0; i < runs; ++i) {
     for (size_t c = 0; c < commands.size(); ++c) {
-      if (failed[c]) continue;
+      if (measured[c].failed) continue;
       std::filesystem::remove_all(output);
-      const ProcessRun run = RunProcess(commands[c]);
-      failed[c] = !run.succeeded;
-      times[c].push_back(run.ms);
-      peaks[c] = std::max(peaks[c], run.peak_mib);
-      figures[c].output_mib = OutputMib(output);
+      measured[c].Add(RunProcess(commands[c]), output);
     }
   }
   std::filesystem::remove_all(output);
-  for (size_t c = 0; c < commands.size(); ++c) {
-    if (failed[c]) {
-      figures[c] = ProcessFigures{};
-      continue;
-    }
-    std::sort(times[c].begin(), times[c].end());
-    figures[c].median_ms = times[c][times[c].size() / 2];
-    figures[c].peak_mib = peaks[c];
-  }
+  std::vector<ProcessFigures> figures;
+  for (const CommandRuns& command : measured) figures.push_back(command.Figures());
   return figures;
 }
 
