@@ -18,12 +18,12 @@ namespace {
 
 // The syncs run on this many threads at once, each holding one descriptor
 // at a time. One after another, each sync waits for a journal commit or a
-// disk cache flush of its own; at the same time the file system merges
-// them (500 files: 0.4-1.7 s in turn, about 25 ms on 16 threads; 1221 files
-// on a disk whose flushes take 7 ms: 0.8-1.2 s on 16 threads, 0.6-0.9 s on
-// 32, no better on 64 or 128). Each start costs up to a millisecond, and the
-// descriptors stay far below any limit.
-constexpr size_t kSyncThreads = 32;
+// disk cache flush of its own; at the same time the block layer merges the
+// flushes that wait together (1221 files on a disk whose flushes take 7 ms:
+// 1.2 s on 16 threads, 0.65 s on 32, 0.36 s on 64, 0.30 s on 128, no better
+// on 256; on a disk with fast flushes all within 60-150 ms). Each start
+// costs tens of microseconds, and the descriptors stay far below any limit.
+constexpr size_t kSyncThreads = 128;
 
 bool SyncFile(const std::string& path) {
   const ScopedDescriptor descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC));
