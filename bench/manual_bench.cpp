@@ -3,8 +3,9 @@
 // of three copies, rotation of every page, splits of 100, 500 and 1221
 // pages, and the render of a text page deep in the document. The split is
 // also run with every sync turned into a no-op (eatmydata), as an
-// experiment that shows what the syncs cost. Each row's commands run in turn
-// in every round.
+// experiment that shows what the syncs cost, and once more on a disk whose
+// flushes are slow (workload manual-slow-flushes). Each row's commands run
+// in turn in every round.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,11 +13,16 @@
 
 #include "harness.h"
 #include "real_document.h"
+#include "slow_flush_disk.h"
 
 namespace bench {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kManualPages = 1221;
+// What one disk cache flush took on a busy host (median of 1223 syncs).
+constexpr int kSlowFlushMs = 7;
 
 struct Manual {
   const Context& context;
@@ -72,10 +78,10 @@ void RotateAll(const Manual& m) {
                        "qpdf --rotate=+90", figures[1]);
 }
 
-void Split(const Manual& m, int pages) {
-  const std::string source = pages == 1221 ? m.path : FirstPages(m, pages);
-  const std::string out = m.Out("pages"), q = ShellQuote(out);
-  const std::string name = "split " + std::to_string(pages) + " pages";
+// Into a folder named pages in `parent`.
+void Split(const Manual& m, const std::string& source, const std::string& name,
+           const fs::path& parent) {
+  const std::string out = (parent / "pages").string(), q = ShellQuote(out);
   const std::string ours = m.Cli("split " + source + " " + q);
   std::vector<std::string> commands = {
       ours, "mkdir " + q + " && qpdf --split-pages " + source + " " + ShellQuote(out + "/page.pdf")};
@@ -86,6 +92,11 @@ void Split(const Manual& m, int pages) {
     m.table.AddProcesses(name, "nolvane split", figures[0],
                          "nolvane split, syncs off (eatmydata)", figures[2]);
   }
+}
+
+void SplitFirstPages(const Manual& m, int pages) {
+  Split(m, pages == kManualPages ? m.path : FirstPages(m, pages),
+        "split " + std::to_string(pages) + " pages", m.context.work);
 }
 
 void RenderTextPage(const Manual& m) {
@@ -110,11 +121,28 @@ void RealManual(const Context& context, Table& table) {
   PageCount(manual);
   MergeThreeCopies(manual);
   RotateAll(manual);
-  for (const int pages : {100, 500, 1221}) Split(manual, pages);
+  for (const int pages : {100, 500, kManualPages}) SplitFirstPages(manual, pages);
   RenderTextPage(manual);
 }
 
+// Only the split: the other commands sync one file each.
+void SplitOnSlowFlushDisk(const Context& context, Table& table) {
+  const auto path = RealManual(context);
+  const auto disk = path && HaveCommand("qpdf") ? SlowFlushDisk::Mount(context, kSlowFlushMs) : nullptr;
+  if (!disk) {
+    std::fprintf(stderr, "manual-slow-flushes: skipped (needs qpdf, %s, root, FUSE and a loop device)\n",
+                 kRealDocumentPackage);
+    return;
+  }
+  const Manual manual{context, ShellQuote(*path), table};
+  Split(manual, manual.path,
+        "split " + std::to_string(kManualPages) + " pages, " + std::to_string(kSlowFlushMs) +
+            " ms flushes",
+        disk->folder());
+}
+
 const WorkloadRegistrar manual{{"manual", RealManual}};
+const WorkloadRegistrar slow_flushes{{"manual-slow-flushes", SplitOnSlowFlushDisk}};
 
 }  // namespace
 }  // namespace bench
