@@ -16,14 +16,25 @@
 namespace nv::platform {
 namespace {
 
-// The syncs run on this many threads at once, each holding one descriptor
-// at a time. One after another, each sync waits for a journal commit or a
-// disk cache flush of its own; at the same time the block layer merges the
-// flushes that wait together (1221 files on a disk whose flushes take 7 ms:
-// 1.2 s on 16 threads, 0.65 s on 32, 0.36 s on 64, 0.30 s on 128, no better
-// on 256; on a disk with fast flushes all within 60-150 ms). Each start
-// costs tens of microseconds, and the descriptors stay far below any limit.
-constexpr size_t kSyncThreads = 128;
+// The syncs run on several threads at once, each holding one descriptor at
+// a time. One after another, each sync waits for a journal commit or a disk
+// cache flush of its own; at the same time the block layer merges the
+// flushes that wait together, up to the 128 requests a disk queue commonly
+// holds. On a disk whose flushes take 7 ms, 1221 files took 1.2 s on 16 threads,
+// 0.65 s on 32, 0.36 s on 64, 0.30 s on 128, no better on 256; 500 files
+// 0.30 s on 32, 0.19 s on 62 or 128; 100 files 75 ms on 32 or 62, 90 ms on
+// 100. With fast flushes the counts hardly matter, except that 100 threads
+// for 100 files took 45 ms where 32 took 25: each thread needs a share of
+// files to pay for its start.
+constexpr size_t kFilesPerSyncThread = 8;
+constexpr size_t kFewestSyncThreads = 32;
+constexpr size_t kMostSyncThreads = 128;
+
+size_t SyncThreadCount(size_t files) {
+  const size_t wanted =
+      std::clamp(files / kFilesPerSyncThread, kFewestSyncThreads, kMostSyncThreads);
+  return std::min(files, wanted);
+}
 
 bool SyncFile(const std::string& path) {
   const ScopedDescriptor descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -67,9 +78,10 @@ bool WriteOutFile(const std::string& path) {
 bool SyncFiles(const std::vector<std::string>& paths) {
   SharedSyncList list(paths);
   {
-    std::vector<std::jthread> helpers;  // the calling thread is the last of kSyncThreads
+    std::vector<std::jthread> helpers;  // the calling thread is the last of them
+    const size_t threads = SyncThreadCount(paths.size());
     try {
-      while (helpers.size() + 1 < std::min(kSyncThreads, paths.size())) {
+      while (helpers.size() + 1 < threads) {
         helpers.emplace_back([&list] { list.SyncUntilDone(); });
       }
     } catch (const std::system_error&) {
