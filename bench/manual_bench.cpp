@@ -128,9 +128,11 @@ void RealManual(const Context& context, Table& table) {
 // Only the split: the other commands sync one file each.
 void SplitOnSlowFlushDisk(const Context& context, Table& table) {
   const auto path = RealManual(context);
-  const auto disk = path && HaveCommand("qpdf") ? SlowFlushDisk::Mount(context, kSlowFlushMs) : nullptr;
+  const auto disk =
+      path && HaveCommand("qpdf") ? SlowFlushDisk::Mount(context, kSlowFlushMs) : nullptr;
   if (!disk) {
-    std::fprintf(stderr, "manual-slow-flushes: skipped (needs qpdf, %s, root, FUSE and a loop device)\n",
+    std::fprintf(stderr,
+                 "manual-slow-flushes: skipped (needs qpdf, %s, root, FUSE and a loop device)\n",
                  kRealDocumentPackage);
     return;
   }

@@ -45,7 +45,8 @@ std::unique_ptr<SlowFlushDisk> SlowFlushDisk::Mount(const Context& context, int 
   std::error_code error;
   fs::create_directories(served, error);
   fs::create_directories(disk->folder_, error);
-  if (!disk->Step("truncate -s " + std::to_string(kDiskBytes) + " " + backing, "rm -f " + backing) ||
+  if (!disk->Step("truncate -s " + std::to_string(kDiskBytes) + " " + backing,
+                  "rm -f " + backing) ||
       !disk->Step(ShellQuote(server.string()) + " " + backing + " " + std::to_string(flush_ms) +
                       " " + ShellQuote(served.string()),
                   "fusermount3 -u " + ShellQuote(served.string()))) {
@@ -57,7 +58,8 @@ std::unique_ptr<SlowFlushDisk> SlowFlushDisk::Mount(const Context& context, int 
   const std::string folder = ShellQuote(disk->folder_.string());
   // Initialized in full now: a fresh ext4 otherwise zeroes its inode tables
   // in the background while the workload runs.
-  if (!disk->Step("mkfs.ext4 -q -F -E lazy_itable_init=0,lazy_journal_init=0 " + ShellQuote(*device)) ||
+  if (!disk->Step("mkfs.ext4 -q -F -E lazy_itable_init=0,lazy_journal_init=0 " +
+                  ShellQuote(*device)) ||
       !disk->Step("mount " + ShellQuote(*device) + " " + folder, "umount " + folder)) {
     return nullptr;
   }

@@ -20,12 +20,12 @@ namespace {
 // a time. One after another, each sync waits for a journal commit or a disk
 // cache flush of its own; at the same time the block layer merges the
 // flushes that wait together, up to the 128 requests a disk queue commonly
-// holds. On a disk whose flushes take 7 ms, 1221 files took 1.2 s on 16 threads,
-// 0.65 s on 32, 0.36 s on 64, 0.30 s on 128, no better on 256; 500 files
-// 0.30 s on 32, 0.19 s on 62 or 128; 100 files 75 ms on 32 or 62, 90 ms on
-// 100. With fast flushes the counts hardly matter, except that 100 threads
-// for 100 files took 45 ms where 32 took 25: each thread needs a share of
-// files to pay for its start.
+// holds. On a disk whose flushes take 7 ms, 1221 files took 1.2 s on 16
+// threads, 0.65 s on 32, 0.36 s on 64, 0.30 s on 128, no better on 256; 500
+// files 0.30 s on 32, 0.19 s on 62 or 128; 100 files 75 ms on 32 or 62, 90 ms
+// on 100. With fast flushes the counts hardly matter, except that 100
+// threads for 100 files took 45 ms where 32 took 25: each thread needs a
+// share of files to pay for its start.
 constexpr size_t kFilesPerSyncThread = 8;
 constexpr size_t kFewestSyncThreads = 32;
 constexpr size_t kMostSyncThreads = 128;
