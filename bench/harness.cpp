@@ -129,22 +129,17 @@ double OutputMib(const std::filesystem::path& output) {
   return static_cast<double>(bytes) / (1024 * 1024);
 }
 
-}  // namespace
-
-namespace {
-
 // The runs of one command so far; a failed run ends its measurement.
 struct CommandRuns {
   std::vector<double> times;
   double peak_mib = 0;
-  double output_mib = NAN;
+  double output_mib = NAN;  // of the last round's output
   bool failed = false;
 
-  void Add(const ProcessRun& run, const std::filesystem::path& output) {
+  void Add(const ProcessRun& run) {
     failed = !run.succeeded;
     times.push_back(run.ms);
     peak_mib = std::max(peak_mib, run.peak_mib);
-    output_mib = OutputMib(output);
   }
   ProcessFigures Figures() const {
     if (failed || times.empty()) return {};
@@ -161,7 +156,10 @@ std::vector<ProcessFigures> MeasureInTurn(int runs, const std::vector<std::strin
     for (size_t c = 0; c < commands.size(); ++c) {
       if (measured[c].failed) continue;
       std::filesystem::remove_all(output);
-      measured[c].Add(RunProcess(commands[c]), output);
+      measured[c].Add(RunProcess(commands[c]));
+      // Every round writes the same output; a split's folder is a walk of
+      // over a thousand files, so it is measured once.
+      if (i + 1 == runs) measured[c].output_mib = OutputMib(output);
     }
   }
   std::filesystem::remove_all(output);
