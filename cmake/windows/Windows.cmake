@@ -16,3 +16,5 @@ if(NOLVANE_BUILD_TESTS)
   add_subdirectory(samples)
   add_subdirectory(tests/windows)
 endif()
+# Last, so that every program it ships is known.
+include(cmake/windows/ReleaseZip.cmake)
