@@ -30,13 +30,8 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/msvc)
 add_custom_target(nolvane_msvc_import_library ALL DEPENDS ${NOLVANE_MSVC_IMPLIB})
 
 # What the notices name: the pinned wheel and the runtime packages.
-file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/pdfium.lock lock REGEX "^PYPDFIUM2_(VERSION|WIN32_SHA256)=")
-foreach(entry IN LISTS lock)
-  string(REGEX REPLACE "^([A-Z0-9_]+)=(.*)$" "\\1;\\2" entry "${entry}")
-  list(GET entry 0 key)
-  list(GET entry 1 value)
-  set(${key} ${value})
-endforeach()
+include(${PROJECT_SOURCE_DIR}/cmake/pdfium_components.cmake)
+nolvane_read_pdfium_lock()
 function(debian_version package out)
   execute_process(COMMAND dpkg-query -W -f=\${Version} ${package}
                   OUTPUT_VARIABLE version RESULT_VARIABLE failed ERROR_QUIET)

@@ -63,7 +63,8 @@ copy_windows_text(/usr/share/common-licenses/GPL-3 ${licenses}/gcc-runtime/GPL-3
 copy_windows_text(/usr/share/doc/mingw-w64-i686-dev/copyright ${licenses}/mingw-w64/copyright.txt)
 
 # The list of components, from PDFium's list and the runtimes.
-file(STRINGS ${COMPONENTS} rows REGEX "^[^#]")
+include(${CMAKE_CURRENT_LIST_DIR}/../pdfium_components.cmake)
+nolvane_pdfium_components(${COMPONENTS} part)
 set(notices "Third-party components of Nolvane ${VERSION} for 32-bit Windows\n")
 string(APPEND notices "
 Nolvane itself: licenses\\Nolvane.txt
@@ -73,11 +74,7 @@ bin\\pdfium.dll
   for win32 (SHA-256 ${WHEEL_SHA256}), with the libraries built into it.
   Versions are those of PDFium build ${PDFIUM_BUILD}'s sources.
 ")
-foreach(row IN LISTS rows)
-  string(REPLACE "|" ";" row "${row}")
-  list(GET row 0 file)
-  list(GET row 1 component)
-  list(GET row 2 license)
+foreach(file component license IN ZIP_LISTS part_FILES part_NAMES part_LICENSES)
   if(NOT EXISTS ${licenses}/pdfium/${file})
     message(FATAL_ERROR "${file} of the component list is not among PDFium's licences")
   endif()
