@@ -21,15 +21,13 @@ endif()
 nolvane_pdfium_components(${PROJECT_SOURCE_DIR}/packaging/licenses/pdfium-components.txt part)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/licenses/Nolvane.txt ${debian_stage}/notice @ONLY)
 file(READ ${debian_stage}/notice copyright)
-string(REPLACE "THIRD-PARTY-NOTICES.txt lists them with their versions and\nlicences; the licence texts are in this folder."
-       "Their licences follow." copyright "${copyright}")
 string(APPEND copyright "
 PDFium, build ${PDFIUM_BUILD}, is installed as
-/${NOLVANE_PRIVATE_INSTALL_DIR}/libpdfium.so, as built for the pypdfium2
-${PYPDFIUM2_VERSION} wheel for ${PYPDFIUM2_PLATFORM} (SHA-256
-${PYPDFIUM2_SHA256}), with the libraries built into it; their versions are
-those of PDFium build ${PDFIUM_BUILD}'s sources. The licences below are the
-wheel's (BUILD_LICENSES).
+${CMAKE_INSTALL_FULL_LIBDIR}/${NOLVANE_PRIVATE_FOLDER}/libpdfium.so, as built for the
+pypdfium2 ${PYPDFIUM2_VERSION} wheel for ${PYPDFIUM2_PLATFORM}
+(SHA-256 ${PYPDFIUM2_SHA256}),
+with the libraries built into it; their versions are those of PDFium build
+${PDFIUM_BUILD}'s sources. The licences below are the wheel's (BUILD_LICENSES).
 ")
 set(apache "On Debian systems, the full text of the Apache License 2.0 is in\n/usr/share/common-licenses/Apache-2.0.")
 foreach(file component license IN ZIP_LISTS part_FILES part_NAMES part_LICENSES)
