@@ -21,6 +21,7 @@ apt() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o DPkg::Lock::Timeout=900 "$@" >/dev/null
 }
 
+"$root/scripts/setup.sh"
 "$root/scripts/build.sh" >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$deb_build/CMakeCache.txt")
 deb="$deb_build/nolvane_${version}_$(dpkg --print-architecture).deb"

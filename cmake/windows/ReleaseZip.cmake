@@ -11,7 +11,11 @@ set(NOLVANE_RELEASE_ZIP ${PROJECT_BINARY_DIR}/${NOLVANE_RELEASE_NAME}.zip)
 # Nolvane.lib in the convention of Microsoft's linker, from the same
 # definitions as the MinGW one (lld-link writes what lib.exe would).
 find_program(LLD_LINK lld-link REQUIRED)
+# The DLL's own definitions, which its link depends on.
 get_target_property(NOLVANE_MODULE_DEF nolvane LINK_DEPENDS)
+if(NOT NOLVANE_MODULE_DEF MATCHES "\\.def$" OR NOT EXISTS "${NOLVANE_MODULE_DEF}")
+  message(FATAL_ERROR "Nolvane.dll's link does not depend on its module-definition file")
+endif()
 get_target_property(NOLVANE_IMPLIB nolvane_import IMPORTED_IMPLIB)
 get_filename_component(NOLVANE_IMPORT_DEF ${NOLVANE_IMPLIB} DIRECTORY)
 set(NOLVANE_IMPORT_DEF ${NOLVANE_IMPORT_DEF}/Nolvane.def)
