@@ -27,6 +27,11 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$deb_build/CMakeCache.tx
 deb="$deb_build/nolvane_${version}_$(dpkg --print-architecture).deb"
 [[ -f "$deb" ]] || { echo "test-deb: $deb was not made"; exit 1; }
 
+# Depends as dpkg-shlibdeps read them from the binaries: the C library and,
+# for the test bed, Qt.
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ "$depends" == *libc6* && "$depends" == *libqt6widgets6* ]] ||
+  { echo "test-deb: Depends lacks what the binaries load: $depends"; exit 1; }
 lintian --fail-on error "$deb" 2> >(grep -v 'running with root privileges' >&2)
 
 if installed; then
