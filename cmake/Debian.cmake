@@ -7,7 +7,7 @@
 include(${PROJECT_SOURCE_DIR}/cmake/pdfium_components.cmake)
 set(debian_doc ${CMAKE_INSTALL_DATADIR}/doc/nolvane)
 set(debian_stage ${PROJECT_BINARY_DIR}/debian)
-set(NOLVANE_MAINTAINER "The Nolvane developers <nolvane@example.org>" CACHE STRING
+set(NOLVANE_MAINTAINER "${NOLVANE_COMPANY} <nolvane@example.org>" CACHE STRING
     "The Debian package's maintainer, as name <address>")
 
 # /usr/share/doc/nolvane/copyright: Nolvane's notice and the licences of the
@@ -71,7 +71,7 @@ endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME nolvane)
-set(CPACK_PACKAGE_VENDOR "The Nolvane developers")
+set(CPACK_PACKAGE_VENDOR "${NOLVANE_COMPANY}")
 set(CPACK_PACKAGE_CONTACT "${NOLVANE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "PDF toolkit with a flat C interface")
 # CPack indents every line of the long description itself.

@@ -8,8 +8,6 @@
 #
 #   nolvane_add_version_resource(vexbed DESCRIPTION "Nolvane test bed")
 set(NOLVANE_VERSION_RESOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(NOLVANE_COMPANY "The Nolvane developers")
-set(NOLVANE_LEGAL_COPYRIGHT "Copyright (C) 2026-2027 ${NOLVANE_COMPANY}")
 
 function(nolvane_add_version_resource target)
   cmake_parse_arguments(PARSE_ARGV 1 resource "" "DESCRIPTION" "")
