@@ -8,7 +8,7 @@
 # pass-through (Windows decodes through its imaging component and passes no
 # PNG through), and the printing tests.
 set(NOLVANE_PORTABLE_TESTS
-  frame/call_frame frame/decimal frame/output_files frame/text_arguments
+  frame/call_frame base/decimal frame/output_files frame/text_arguments
   assembly/document_checks assembly/merge assembly/page_list assembly/rotate
   assembly/save_pages assembly/split
   render/bookmarks render/extract_command render/jpeg_export render/metadata

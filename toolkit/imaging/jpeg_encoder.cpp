@@ -2,7 +2,7 @@
 
 #include <turbojpeg.h>
 
-#include "frame/handle_owners.h"
+#include "platform/handle_owners.h"
 
 namespace nv::imaging {
 

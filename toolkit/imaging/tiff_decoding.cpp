@@ -9,7 +9,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "frame/handle_owners.h"
+#include "platform/handle_owners.h"
 #include "imaging/decoder_backends.h"
 
 namespace nv::imaging {

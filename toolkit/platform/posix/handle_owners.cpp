@@ -1,4 +1,4 @@
-#include "frame/handle_owners.h"
+#include "platform/handle_owners.h"
 
 #include <iconv.h>
 #include <png.h>

@@ -1,4 +1,4 @@
-#include "frame/unicode.h"
+#include "base/unicode.h"
 
 #include <cstdint>
 
