@@ -2,7 +2,7 @@
 
 #include <turbojpeg.h>
 
-#include "platform/handle_owners.h"
+#include "imaging/posix/codec_owners.h"
 
 namespace nv::imaging {
 

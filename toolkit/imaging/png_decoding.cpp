@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/handle_owners.h"
+#include "imaging/posix/codec_owners.h"
 #include "imaging/decoder_backends.h"
 
 namespace nv::imaging {

@@ -9,7 +9,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "platform/handle_owners.h"
+#include "imaging/posix/codec_owners.h"
 #include "imaging/decoder_backends.h"
 
 namespace nv::imaging {

@@ -1,6 +1,6 @@
 // The Windows build's deleters: only the stdio stream is held there. The
-// descriptors and the Linux libraries' handles belong to the POSIX build
-// (platform/posix/handle_owners.cpp).
+// descriptors belong to the POSIX build (posix/handle_owners.cpp), as do the
+// image libraries' handles (imaging/posix/codec_owners.cpp).
 #include "platform/handle_owners.h"
 
 namespace nv {
