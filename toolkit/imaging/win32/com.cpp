@@ -1,4 +1,4 @@
-#include "imaging/wic/com.h"
+#include "imaging/win32/com.h"
 
 namespace nv::imaging::wic {
 

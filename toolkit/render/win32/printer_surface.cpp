@@ -1,4 +1,4 @@
-#include "render/gdi/printer_surface.h"
+#include "render/win32/printer_surface.h"
 
 #include "pdfium_win32_api.h"
 #include "platform/win32/wide_text.h"

@@ -1,7 +1,7 @@
 #include <cstring>
 #include <utility>
 
-#include "imaging/decoder_backends.h"
+#include "imaging/posix/decoder_backends.h"
 
 namespace nv::imaging {
 

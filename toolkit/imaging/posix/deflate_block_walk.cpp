@@ -1,4 +1,4 @@
-#include "imaging/deflate_block_walk.h"
+#include "imaging/posix/deflate_block_walk.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "render/gdi/print_dialog.h"
+#include "render/win32/print_dialog.h"
 
 #include <commdlg.h>
 

@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "imaging/bmp_format.h"
+#include "imaging/posix/bmp_format.h"
 
 namespace nv::imaging::bmp {
 

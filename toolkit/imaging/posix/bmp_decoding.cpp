@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
-#include "imaging/bmp_format.h"
-#include "imaging/bmp_rle.h"
-#include "imaging/bmp_rows.h"
-#include "imaging/decoder_backends.h"
+#include "imaging/posix/bmp_format.h"
+#include "imaging/posix/bmp_rle.h"
+#include "imaging/posix/bmp_rows.h"
+#include "imaging/posix/decoder_backends.h"
 
 namespace nv::imaging {
 namespace {

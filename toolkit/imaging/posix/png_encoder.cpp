@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
-#include "imaging/png_row_filter.h"
-#include "imaging/sliced_zlib_stream.h"
+#include "imaging/posix/png_row_filter.h"
+#include "imaging/posix/sliced_zlib_stream.h"
 
 namespace nv::imaging {
 namespace {

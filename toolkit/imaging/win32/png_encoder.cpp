@@ -1,6 +1,6 @@
 #include "imaging/png_encoder.h"
 
-#include "imaging/wic/com.h"
+#include "imaging/win32/com.h"
 
 namespace nv::imaging {
 namespace {

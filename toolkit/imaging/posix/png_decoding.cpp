@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "imaging/posix/codec_owners.h"
-#include "imaging/decoder_backends.h"
+#include "imaging/posix/decoder_backends.h"
 
 namespace nv::imaging {
 namespace {

@@ -1,4 +1,4 @@
-#include "imaging/png_row_filter.h"
+#include "imaging/posix/png_row_filter.h"
 
 #include <algorithm>
 #include <cstring>

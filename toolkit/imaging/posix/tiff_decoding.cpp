@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "imaging/posix/codec_owners.h"
-#include "imaging/decoder_backends.h"
+#include "imaging/posix/decoder_backends.h"
 
 namespace nv::imaging {
 namespace {

@@ -1,10 +1,10 @@
-#include "imaging/sliced_zlib_stream.h"
+#include "imaging/posix/sliced_zlib_stream.h"
 
 #include <libdeflate.h>
 
 #include <algorithm>
 
-#include "imaging/deflate_block_walk.h"
+#include "imaging/posix/deflate_block_walk.h"
 
 namespace nv::imaging {
 namespace {

@@ -3,7 +3,7 @@
 #include "imaging/decoder.h"
 
 #include "platform/win32/wide_text.h"
-#include "imaging/wic/com.h"
+#include "imaging/win32/com.h"
 
 namespace nv::imaging {
 namespace {

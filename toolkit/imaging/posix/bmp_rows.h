@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "imaging/bmp_format.h"
+#include "imaging/posix/bmp_format.h"
 
 namespace nv::imaging::bmp {
 

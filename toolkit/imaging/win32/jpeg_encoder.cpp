@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "imaging/wic/com.h"
+#include "imaging/win32/com.h"
 
 namespace nv::imaging {
 namespace {

@@ -1,7 +1,7 @@
 // The Linux decoders, chosen by the file's first bytes.
 #include <cstdio>
 
-#include "imaging/decoder_backends.h"
+#include "imaging/posix/decoder_backends.h"
 #include "platform/reading.h"
 
 namespace nv::imaging {

@@ -1,4 +1,4 @@
-#include "imaging/bmp_format.h"
+#include "imaging/posix/bmp_format.h"
 
 #include <algorithm>
 #include <bit>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frame/call_frame.h"
-#include "render/print_module_loader.h"
+#include "render/posix/print_module_loader.h"
 #include "render/print_pages.h"
 #include "render/print_request.h"
 

@@ -1,4 +1,4 @@
-#include "render/print_module_loader.h"
+#include "render/posix/print_module_loader.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "imaging/bmp_rows.h"
+#include "imaging/posix/bmp_rows.h"
 
 #include <cstring>
 

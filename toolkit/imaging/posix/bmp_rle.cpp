@@ -1,4 +1,4 @@
-#include "imaging/bmp_rle.h"
+#include "imaging/posix/bmp_rle.h"
 
 #include <cstring>
 
