@@ -1,6 +1,6 @@
 // The commands on the real manual (1221 pages, 38,000 links) as processes,
 // each beside its peer with peak memory and output size: page count, merge
-// of three copies, rotation of every page, splits of 100, 500 and 1221
+// of three distinct copies, rotation of every page, splits of 100, 500 and 1221
 // pages, and the render of a text page deep in the document. The split is
 // also run with every sync turned into a no-op (eatmydata), as an
 // experiment that shows what the syncs cost, and once more on a disk whose
@@ -57,16 +57,30 @@ void PageCount(const Manual& m) {
                        figures[2]);
 }
 
-void MergeThreeCopies(const Manual& m) {
+// Three distinct copies of the manual: given one path three times, qpdf
+// reads the file once and shares its objects among the copies, which is not
+// the work of merging three documents (it read 0.86x of our time that way,
+// 0.32x on three files).
+std::string ThreeCopies(const Manual& m, const fs::path& source) {
+  std::string list;
+  for (const char* name : {"copy-1.pdf", "copy-2.pdf", "copy-3.pdf"}) {
+    const std::string copy = m.Out(name);
+    fs::copy_file(source, copy, fs::copy_options::overwrite_existing);
+    list += " " + ShellQuote(copy);
+  }
+  return list;
+}
+
+void MergeThreeCopies(const Manual& m, const fs::path& source) {
   const std::string out = m.Out("merged.pdf"), q = ShellQuote(out);
-  const std::string three = " " + m.path + " " + m.path + " " + m.path;
+  const std::string three = ThreeCopies(m, source);
   const auto figures = m.Measure({m.Cli("merge " + q + three),
                                   "qpdf --empty --pages" + three + " -- " + q,
                                   "mutool merge -o " + q + three},
                                  out);
-  m.table.AddProcesses("merge 3 x manual", "nolvane merge", figures[0], "qpdf --empty --pages",
+  m.table.AddProcesses("merge 3 distinct copies", "nolvane merge", figures[0], "qpdf --empty --pages",
                        figures[1]);
-  m.table.AddProcesses("merge 3 x manual", "nolvane merge", figures[0],
+  m.table.AddProcesses("merge 3 distinct copies", "nolvane merge", figures[0],
                        "mutool merge (drops links)", figures[2]);
 }
 
@@ -119,7 +133,7 @@ void RealManual(const Context& context, Table& table) {
   }
   const Manual manual{context, ShellQuote(*path), table};
   PageCount(manual);
-  MergeThreeCopies(manual);
+  MergeThreeCopies(manual, *path);
   RotateAll(manual);
   for (const int pages : {100, 500, kManualPages}) SplitFirstPages(manual, pages);
   RenderTextPage(manual);

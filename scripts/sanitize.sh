@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Builds the library and its tests with AddressSanitizer + UndefinedBehavior-
 # Sanitizer and runs the whole suite, then with ThreadSanitizer and runs the
-# tests that call from several threads. Usage: scripts/sanitize.sh [asan|tsan]...
+# whole core suite (every test of the library's own binary, in one process:
+# the split's write-back and sync threads run in tests whose names say
+# nothing of threads). Usage: scripts/sanitize.sh [asan|tsan]...
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 kinds=("$@")
 [[ ${#kinds[@]} -eq 0 ]] && kinds=(asan tsan)
-
-# Tests whose names say they run several threads at once.
-concurrent='Thread|Concurren|AtOnce|Parallel|Simultaneous|Stress|LongSession|NeverWaits|SessionHasEnded|Digests'
 
 for kind in "${kinds[@]}"; do
   case "$kind" in
@@ -21,7 +20,7 @@ for kind in "${kinds[@]}"; do
     -DNOLVANE_BUILD_TESTBED=OFF -DNOLVANE_WITH_TCMALLOC=OFF \
     -DCMAKE_C_FLAGS="$flags -fno-omit-frame-pointer" \
     -DCMAKE_CXX_FLAGS="$flags -fno-omit-frame-pointer" >/dev/null
-  # ThreadSanitizer runs only the multi-threaded tests, so it needs only their binary.
+  # ThreadSanitizer runs only the core suite, so it needs only its binary.
   targets=()
   [[ $kind == tsan ]] && targets=(--target nolvane_tests)
   cmake --build "$build" --parallel "$(nproc)" "${targets[@]}" >/dev/null
@@ -31,7 +30,7 @@ for kind in "${kinds[@]}"; do
   export TSAN_OPTIONS="halt_on_error=1:suppressions=$root/scripts/sanitizers/tsan.supp"
   echo "sanitize: running the $kind build's tests"
   if [[ $kind == tsan ]]; then
-    (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" -R "$concurrent")
+    (cd "$build/tests" && "$build/bin/nolvane_tests" --gtest_brief=1)
   else
     (cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
   fi

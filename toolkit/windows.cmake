@@ -1,30 +1,19 @@
 # Nolvane.dll: stdcall exports under their decorated names only, from
 # nolvane.def alone (a module library: no linker import library, whose
 # names would be wrong); the import library callers link is made from the
-# same file with dlltool. Included from CMakeLists.txt with the sources.
-# The sources are compiled once, as on Linux; the DLL links the empty hook
-# points, the static core for the Windows run of the portable tests the test
-# hooks.
-add_library(nolvane_objects OBJECT ${NOLVANE_SOURCES})
-target_include_directories(nolvane_objects PUBLIC ${PROJECT_SOURCE_DIR}/include
-                                                  ${CMAKE_CURRENT_SOURCE_DIR})
-# Linked in, not imported: the static core's users see the exports as the
-# library does.
-target_compile_definitions(nolvane_objects PUBLIC NOLVANE_BUILDING)
-target_link_libraries(nolvane_objects PUBLIC pdfium windowscodecs ole32 oleaut32 uuid comdlg32
-                                             gdi32 user32)
-add_dependencies(nolvane_objects pdfium_import_library)
-
-add_library(nolvane MODULE ${NOLVANE_NO_TEST_HOOKS})
-target_link_libraries(nolvane PRIVATE nolvane_objects)
+# same file with dlltool. Included from CMakeLists.txt with the layers.
+# The DLL links the empty hook points, the static core for the Windows run
+# of the portable tests the test hooks.
+add_library(nolvane MODULE)
+target_link_libraries(nolvane PRIVATE ${NOLVANE_LAYERS} ${NOLVANE_FIXED_HOOK_LAYERS})
+add_dependencies(nolvane pdfium_import_library)
 target_link_options(nolvane PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/nolvane.def -Wl,--no-undefined)
 set_target_properties(nolvane PROPERTIES
   OUTPUT_NAME Nolvane PREFIX "" SUFFIX ".dll"
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
   LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/nolvane.def)
 
-add_library(nolvane_core STATIC ${NOLVANE_TEST_HOOKS})
-target_link_libraries(nolvane_core PUBLIC nolvane_objects)
+add_dependencies(nolvane_core pdfium_import_library)
 
 set(NOLVANE_IMPORT_DEF ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/Nolvane.def)
 set(NOLVANE_IMPLIB ${CMAKE_ARCHIVE_OUTPUT_DIRECTORY}/libNolvane.dll.a)

@@ -1,7 +1,10 @@
 // For every export that writes a file: make its k-th write, flush, sync,
-// close or rename fail, for k = 1, 2, ... until a run reaches no injection
-// point. Every failing run must answer the export's documented code, leave
-// no temporary entry, and leave what stood at the target untouched.
+// close, rename, link or unlink fail, for k = 1, 2, ... until a run reaches
+// no injection point. Every failing run must answer the export's documented
+// code, leave no temporary entry, and leave what stood at the target
+// untouched. Only a folder's sync, which the output rules keep best effort,
+// and the close of a descriptor that was only read may fail unseen; a lost
+// file sync is the data loss the rules exist to prevent.
 #include <cerrno>
 #include <cstdio>
 #include <functional>
@@ -128,6 +131,22 @@ constexpr RenameMode kRenameModes[] = {
     {"FallbackENOSYS", "fallback, call missing (ENOSYS)", ENOSYS},
 };
 
+// The failure of the last armed run may go unreported only when it was a
+// folder's sync or the close of a descriptor that was only read; a failed
+// write, flush, file sync, close of a written file, rename, link or unlink
+// must end the export in a failure.
+bool MayEndInSuccess() {
+  return nvtest::faults::FailedOnFolderSync() || nvtest::faults::FailedOnReadOnlyClose();
+}
+
+std::string FailureTrace(int k) {
+  const char* kind = nvtest::faults::FailedOnFolderSync()      ? " of a folder"
+                     : nvtest::faults::FailedOnReadOnlyClose() ? " of a read-only descriptor"
+                                                               : "";
+  return std::string("failed operation ") + nvtest::faults::FailedOperation() + kind + " #" +
+         std::to_string(k);
+}
+
 // Sweeps one export: answers the number of injection points tried and
 // adds the operations that failed to `reached`; each failure is recorded
 // through gtest.
@@ -151,10 +170,9 @@ int SweepExport(const SweepCase& row, int rename_refusal, std::set<std::string>&
     }
     ++points;
     reached.insert(nvtest::faults::FailedOperation());
-    SCOPED_TRACE(std::string("failed operation ") + nvtest::faults::FailedOperation() + " #" +
-                 std::to_string(k));
-    if (result >= 0) {
-      row.check_output(folder);  // a failure the export may rightly ignore
+    SCOPED_TRACE(FailureTrace(k));
+    if (result >= 0 && MayEndInSuccess()) {
+      row.check_output(folder);
     } else {
       EXPECT_TRUE(row.failure_codes.contains(result)) << "answered " << result;
     }
@@ -202,8 +220,8 @@ TEST(FaultSweep, ReplacedJpegSurvivesEveryFailedWrite) {
       break;
     }
     ++points;
-    SCOPED_TRACE(std::string("failed operation ") + nvtest::faults::FailedOperation());
-    if (result != 0) {
+    SCOPED_TRACE(FailureTrace(k));
+    if (result != 0 || !MayEndInSuccess()) {
       EXPECT_EQ(result, -6);
       EXPECT_EQ(nvtest::ReadFile(folder.File("page.jpg")), old_jpeg);
     }

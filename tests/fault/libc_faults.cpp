@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,6 +18,8 @@ std::atomic<bool> armed = false;
 std::atomic<int> remaining = 0;
 std::atomic<bool> fired = false;
 std::atomic<const char*> failed_operation = "";
+std::atomic<bool> failed_on_folder_sync = false;
+std::atomic<bool> failed_on_read_only_close = false;
 thread_local int refused_rename_error = 0;
 
 // True when this call is the one to fail.
@@ -26,6 +29,32 @@ bool ShouldFail(const char* operation) {
   if (fired.exchange(true)) return false;
   failed_operation = operation;
   errno = EIO;
+  return true;
+}
+
+bool IsFolder(int fd) {
+  struct stat status;
+  return fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// ShouldFail for a sync, recording whether its descriptor is a folder's.
+bool ShouldFailSync(const char* operation, int fd) {
+  const bool folder = IsFolder(fd);
+  if (!ShouldFail(operation)) return false;
+  failed_on_folder_sync = folder;
+  return true;
+}
+
+bool IsReadOnly(int fd) {
+  const int flags = fcntl(fd, F_GETFL);
+  return flags != -1 && (flags & O_ACCMODE) == O_RDONLY;
+}
+
+// ShouldFail for a close, recording whether its descriptor was read only.
+bool ShouldFailClose(const char* operation, int fd) {
+  const bool read_only = IsReadOnly(fd);
+  if (!ShouldFail(operation)) return false;
+  failed_on_read_only_close = read_only;
   return true;
 }
 
@@ -40,6 +69,8 @@ void Arm(int k) {
   remaining = k;
   fired = false;
   failed_operation = "";
+  failed_on_folder_sync = false;
+  failed_on_read_only_close = false;
   armed = true;
 }
 
@@ -50,11 +81,17 @@ bool Disarm() {
 
 const char* FailedOperation() { return failed_operation; }
 
+bool FailedOnFolderSync() { return failed_on_folder_sync; }
+
+bool FailedOnReadOnlyClose() { return failed_on_read_only_close; }
+
 void RefuseRenameNoReplace(int error) { refused_rename_error = error; }
 
 }  // namespace nvtest::faults
 
 using nvtest::faults::ShouldFail;
+using nvtest::faults::ShouldFailClose;
+using nvtest::faults::ShouldFailSync;
 using nvtest::faults::Real;
 using nvtest::faults::refused_rename_error;
 
@@ -80,32 +117,32 @@ int fflush(FILE* stream) {
 
 int fsync(int fd) {
   static auto* real = Real<decltype(::fsync)>("fsync");
-  if (ShouldFail("fsync")) return -1;
+  if (ShouldFailSync("fsync", fd)) return -1;
   return real(fd);
 }
 
 int fdatasync(int fd) {
   static auto* real = Real<decltype(::fdatasync)>("fdatasync");
-  if (ShouldFail("fdatasync")) return -1;
+  if (ShouldFailSync("fdatasync", fd)) return -1;
   return real(fd);
 }
 
 int sync_file_range(int fd, off64_t offset, off64_t count, unsigned int flags) {
   static auto* real = Real<decltype(::sync_file_range)>("sync_file_range");
-  if (ShouldFail("sync_file_range")) return -1;
+  if (ShouldFailSync("sync_file_range", fd)) return -1;
   return real(fd, offset, count, flags);
 }
 
 int fclose(FILE* stream) {
   static auto* real = Real<decltype(::fclose)>("fclose");
-  const bool fail = ShouldFail("fclose");
+  const bool fail = ShouldFailClose("fclose", fileno(stream));
   const int result = real(stream);
   return fail ? EOF : result;
 }
 
 int close(int fd) {
   static auto* real = Real<decltype(::close)>("close");
-  const bool fail = ShouldFail("close");
+  const bool fail = ShouldFailClose("close", fd);
   const int result = real(fd);
   return fail ? -1 : result;
 }

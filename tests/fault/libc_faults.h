@@ -13,6 +13,12 @@ void Arm(int k);
 bool Disarm();
 // The name of the operation that failed in the last armed run.
 const char* FailedOperation();
+// Whether that operation was a sync of a folder's descriptor, which the
+// output rules keep best effort.
+bool FailedOnFolderSync();
+// Whether it was the close of a descriptor open for reading only (an input,
+// or the descriptor a sync opens), which has no written data to lose.
+bool FailedOnReadOnlyClose();
 
 // From now on, on this thread, every renameat2 fails with `error` (0: runs
 // again), as on a file system or in a sandbox without RENAME_NOREPLACE. Such

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/output_text.h"
-#include "frame/unicode.h"
+#include "base/unicode.h"
 #include "support/guarded_text.h"
 
 namespace nv {

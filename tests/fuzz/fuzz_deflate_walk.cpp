@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "imaging/deflate_block_walk.h"
+#include "imaging/posix/deflate_block_walk.h"
 
 namespace {
 

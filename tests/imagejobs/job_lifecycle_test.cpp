@@ -331,6 +331,7 @@ TEST_F(ImageJobs, OversizedBmpFramesReachTheLimit) {
       {"BMP 65536 x 1", nvtest::BmpHeaderOnly(65536, 1)},
       {"BMP 6000 x 6000", nvtest::BmpHeaderOnly(6000, 6000)},
       {"BMP 1 x 65536", nvtest::BmpHeaderOnly(1, 65536)},
+      {"BMP 8192 x 4097", nvtest::BmpHeaderOnly(8192, 4097)},
   });
 }
 
@@ -340,7 +341,20 @@ TEST_F(ImageJobs, OversizedPngFramesReachTheLimit) {
       {"PNG 6000 x 6000", nvtest::PngHeaderOnly(6000, 6000)},
       {"PNG 1000001 x 1", nvtest::PngHeaderOnly(1000001, 1)},
       {"PNG 1 x 2000000000", nvtest::PngHeaderOnly(1, 2000000000)},
+      {"PNG 8192 x 4097", nvtest::PngHeaderOnly(8192, 4097)},
   });
+}
+
+// The longest sides the limit allows make pages.
+TEST_F(ImageJobs, FramesWithTheLongestAllowedSideArePages) {
+  for (const auto& [width, height] : {std::pair{65535, 1}, std::pair{1, 65535}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    nvtest::WriteBytes(folder_.File("long.png"),
+                       nvtest::PngFile(nvtest::PatternPicture(width, height, false)));
+    const int32_t id = Begin();
+    EXPECT_EQ(NV_AddImageFile(id, folder_.File("long.png").c_str()), NV_OK);
+    EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
+  }
 }
 
 TEST_F(ImageJobs, AProcessExitingWithAnOpenJobLeavesNoTemporaryFile) {

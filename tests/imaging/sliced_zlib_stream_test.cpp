@@ -9,8 +9,8 @@
 #include <set>
 #include <vector>
 
-#include "imaging/deflate_block_walk.h"
-#include "imaging/sliced_zlib_stream.h"
+#include "imaging/posix/deflate_block_walk.h"
+#include "imaging/posix/sliced_zlib_stream.h"
 
 namespace {
 

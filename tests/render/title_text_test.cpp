@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/unicode.h"
+#include "base/unicode.h"
 #include "platform/ansi_text.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "frame/engine_session.h"
-#include "frame/unicode.h"
+#include "base/unicode.h"
 
 namespace nvtest {
 namespace {

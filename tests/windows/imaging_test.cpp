@@ -12,7 +12,7 @@
 #include "nolvane.h"
 #include "platform/win32/wide_text.h"
 #include "imaging/decoder.h"
-#include "imaging/wic/com.h"
+#include "imaging/win32/com.h"
 #include "samples/temp_folder.h"
 #include "windows_fixtures.h"
 

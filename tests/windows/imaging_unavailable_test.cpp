@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "imaging/wic/com.h"
+#include "imaging/win32/com.h"
 #include "nolvane.h"
 #include "platform/win32/com_apartment.h"
 #include "windows_fixtures.h"

@@ -2,7 +2,7 @@
 // converted to 24-bit BGR.
 #include "support/jpeg_decode.h"
 
-#include "imaging/wic/com.h"
+#include "imaging/win32/com.h"
 
 namespace nvtest {
 

@@ -8,13 +8,14 @@
 # pass-through (Windows decodes through its imaging component and passes no
 # PNG through), and the printing tests.
 set(NOLVANE_PORTABLE_TESTS
-  frame/call_frame frame/decimal frame/output_files frame/text_arguments
+  frame/call_frame base/decimal frame/output_files frame/text_arguments
   assembly/document_checks assembly/merge assembly/page_list assembly/rotate
   assembly/save_pages assembly/split
   render/bookmarks render/extract_command render/jpeg_export render/metadata
   render/page_render render/page_text render/print_fit render/reading_failures
   render/text_search
-  imagejobs/image_pdf_writer imagejobs/job_lifecycle imagejobs/jpeg_frame_header
+  imagejobs/image_pdf_writer imagejobs/job_lifecycle imagejobs/job_limits
+  imagejobs/jpeg_frame_header
   imagejobs/page_digests imagejobs/png_stream_page imagejobs/ycbcr_tiff
   system/cli system/cmd_assembly system/cmd_images system/cmd_reading system/cmd_render
   system/damaged_inputs system/stress)

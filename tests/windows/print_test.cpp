@@ -15,7 +15,7 @@
 #include "platform/win32/wide_text.h"
 #include "print_module/printed_pages.h"
 #include "print_spooler.h"
-#include "render/gdi/printer_surface.h"
+#include "render/win32/printer_surface.h"
 #include "render/print_pages.h"
 #include "render/print_source.h"
 #include "samples/temp_folder.h"

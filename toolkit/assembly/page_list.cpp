@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frame/decimal.h"
+#include "base/decimal.h"
 
 namespace nv {
 namespace {

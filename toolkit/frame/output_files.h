@@ -11,7 +11,7 @@
 
 #include "frame/background_write_back.h"
 #include "frame/call_frame.h"
-#include "frame/handle_owners.h"
+#include "platform/handle_owners.h"
 #include "frame/output_path.h"
 #include "pdfium_api.h"
 #include "platform/files.h"

@@ -1,12 +1,8 @@
-// The test core's hook points: code a test installs runs there, and the job
-// page limit can be lowered.
+// The test core's hook points: code a test installs runs there.
 #include "frame/test_hooks.h"
 
 #include <array>
-#include <atomic>
 #include <mutex>
-
-#include "imagejobs/job_limits.h"
 
 namespace nv::hooks {
 namespace {
@@ -38,13 +34,3 @@ void Run(Point point) {
 }
 
 }  // namespace nv::hooks
-
-namespace nv {
-namespace {
-std::atomic<size_t> page_limit{kJobPageLimit};
-}  // namespace
-
-size_t JobPageLimit() { return page_limit.load(); }
-void SetJobPageLimitForTest(size_t limit) { page_limit.store(limit); }
-
-}  // namespace nv

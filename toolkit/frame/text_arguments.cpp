@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "frame/unicode.h"
+#include "base/unicode.h"
 
 namespace nv {
 

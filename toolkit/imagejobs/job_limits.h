@@ -11,7 +11,8 @@ inline constexpr uint32_t kFrameSideLimit = 65535;
 inline constexpr uint64_t kFramePixelByteLimit = 128ull * 1024 * 1024;  // as 32-bit pixels
 
 // kJobPageLimit, except that the test core lets a test lower it so it need
-// not build 100000 pages to reach it (defined with the test hooks).
+// not build 100000 pages to reach it (test_job_limit.cpp; the shared
+// library has fixed_job_limit.cpp).
 size_t JobPageLimit();
 void SetJobPageLimitForTest(size_t limit);
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/handle_owners.h"
+#include "platform/handle_owners.h"
 #include "platform/reading.h"
 
 namespace nv {

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "frame/handle_owners.h"
+#include "platform/handle_owners.h"
 #include "platform/reading.h"
 
 namespace nv::imaging {

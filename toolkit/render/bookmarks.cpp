@@ -9,7 +9,7 @@
 #include "frame/engine_session.h"
 #include "frame/output_text.h"
 #include "frame/text_arguments.h"
-#include "frame/unicode.h"
+#include "base/unicode.h"
 #include "nolvane.h"
 #include "platform/ansi_text.h"
 #include "render/pdfium_strings.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frame/decimal.h"
+#include "base/decimal.h"
 
 namespace nv {
 

@@ -8,7 +8,7 @@
 #include "frame/engine_session.h"
 #include "frame/output_text.h"
 #include "frame/text_arguments.h"
-#include "frame/unicode.h"
+#include "base/unicode.h"
 #include "nolvane.h"
 
 namespace nv {

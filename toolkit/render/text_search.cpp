@@ -5,7 +5,7 @@
 #include "frame/call_frame.h"
 #include "frame/engine_session.h"
 #include "frame/text_arguments.h"
-#include "frame/unicode.h"
+#include "base/unicode.h"
 #include "nolvane.h"
 
 namespace nv {

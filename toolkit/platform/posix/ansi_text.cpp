@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "frame/handle_owners.h"
-#include "frame/unicode.h"
+#include "platform/handle_owners.h"
+#include "base/unicode.h"
 
 namespace nv {
 namespace {

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "frame/handle_owners.h"
+#include "platform/handle_owners.h"
 
 namespace nv::platform {
 namespace {

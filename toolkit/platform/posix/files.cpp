@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "frame/handle_owners.h"
+#include "platform/handle_owners.h"
 
 namespace nv::platform {
 

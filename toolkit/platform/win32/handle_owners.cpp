@@ -1,7 +1,7 @@
 // The Windows build's deleters: only the stdio stream is held there. The
-// descriptors and the Linux libraries' handles belong to the POSIX build
-// (frame/handle_owners.cpp).
-#include "frame/handle_owners.h"
+// descriptors belong to the POSIX build (posix/handle_owners.cpp), as do the
+// image libraries' handles (imaging/posix/codec_owners.cpp).
+#include "platform/handle_owners.h"
 
 namespace nv {
 

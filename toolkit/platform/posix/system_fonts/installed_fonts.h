@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/handle_owners.h"
+#include "platform/handle_owners.h"
 #include "platform/posix/system_fonts/font_tables.h"
 
 namespace nv::fonts {
