@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "nolvane.h"
-#include "shell/bookmark_popup.h"
+#include "common/core_bridge.h"
+#include "core/bookmarks.h"
 #include "shell/retrieve_actions.h"
 
 namespace vexbed {
@@ -72,12 +73,12 @@ Messages SplitIntoPages(const SamplePaths& p) {
 
 Messages ExtractBookmarks(const SamplePaths& p) {
   const QString pdf = SamplePath(p.current, QStringLiteral("Bookmarks.pdf"));
-  std::vector<char> records(kBookmarkTextBytes, '\0');
-  const int n = NV_GetPDFBookmarks(PathBytes(pdf).constData(), records.data(), kBookmarkTextBytes, 1);
+  std::vector<char> records(core::kBookmarkTextBytes, '\0');
+  const int n = NV_GetPDFBookmarks(PathBytes(pdf).constData(), records.data(), core::kBookmarkTextBytes, 1);
   QString text;
   if (n < 0) text = Returned("NV_GetPDFBookmarks", n);
   if (n == 0) text = QStringLiteral("This PDF has no bookmarks that point to its pages.");
-  if (n > 0) text = BookmarkPopup(QByteArray(records.data()), n);
+  if (n > 0) text = FromCore(core::BookmarkPopup(records.data(), n));
   return {{QStringLiteral("Extract PDF Bookmarks"), text}};
 }
 

@@ -7,7 +7,6 @@
 
 namespace vexbed {
 
-inline constexpr int kBookmarkTextBytes = 2048;
 inline constexpr int kPageTextBytes = 8192;
 
 Messages ExtractPageOneToJpg(const SamplePaths& p);                  // ?BUTTON1:3

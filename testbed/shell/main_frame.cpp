@@ -9,7 +9,6 @@
 #include "shell/child_arrangement.h"
 #include "shell/edit_actions.h"
 #include "shell/icons.h"
-#include "shell/ini_file.h"
 #include "shell/testbed_window.h"
 #include "shell/window_placement.h"
 #include "common/window_units.h"
@@ -46,7 +45,7 @@ QMenu* AddMenu(QMenuBar* bar, const char* label, const char* text) {
 
 }  // namespace
 
-MainFrame::MainFrame(IniFile& ini) : ini_(ini), area_(new QMdiArea(this)) {
+MainFrame::MainFrame(core::IniFile& ini) : ini_(ini), area_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("Main"));
   setWindowTitle(QStringLiteral("Nolvane for Clarion Demo 1.0"));
   setWindowIcon(ProjectIcon(QStringLiteral("pdf.ico")));

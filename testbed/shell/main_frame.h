@@ -12,7 +12,9 @@ class QMenu;
 namespace vexbed {
 
 class AboutWindow;
+namespace core {
 class IniFile;
+}
 class TestBedWindow;
 
 class MainFrame : public QMainWindow {
@@ -22,7 +24,7 @@ class MainFrame : public QMainWindow {
   static constexpr int kWidth = 505;
   static constexpr int kHeight = 318;
 
-  explicit MainFrame(IniFile& ini);
+  explicit MainFrame(core::IniFile& ini);
 
   // Restores the frame from section "Main", shows it and opens the first
   // TestBed window.
@@ -46,7 +48,7 @@ class MainFrame : public QMainWindow {
   Window* AddChild(Window* content);
   void OnChildGone();
 
-  IniFile& ini_;
+  core::IniFile& ini_;
   QMdiArea* area_;
   QMenu* window_menu_ = nullptr;
   QAction* list_start_ = nullptr;  // the separator before the window list

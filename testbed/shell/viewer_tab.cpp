@@ -39,7 +39,7 @@ void Press(const ViewerButton& button, WindowFlow& flow, const QString& file) {
     if (button.missing == Missing::kAskForBatch) flow.Show({kRunTheBatchFirst});
     return;
   }
-  ViewerRequest request{PathBytes(file), {}, true, button.print_allowed};
+  ViewerRequest request{PathBytes(file).toStdString(), {}, true, button.print_allowed};
   if (button.title) {
     request.title = QString::fromUtf8(*button.title);
     request.keep_caption = false;

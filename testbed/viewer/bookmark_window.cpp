@@ -7,7 +7,7 @@
 
 namespace vexbed {
 
-BookmarkWindow::BookmarkWindow(const std::vector<BookmarkEntry>& bookmarks, QWidget* parent)
+BookmarkWindow::BookmarkWindow(const std::vector<core::BookmarkEntry>& bookmarks, QWidget* parent)
     : QDialog(parent), bookmarks_(bookmarks), list_(new QListWidget(this)) {
   setObjectName(QStringLiteral("CONTENTSWINDOW"));
   setWindowTitle(QStringLiteral("PDF Bookmarks"));
@@ -19,7 +19,7 @@ BookmarkWindow::BookmarkWindow(const std::vector<BookmarkEntry>& bookmarks, QWid
   list_->setGeometry(units.Pixels(6, 6, 338, 185));
   list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   list_->setStyleSheet(QStringLiteral("QListWidget::item { padding-left: %1px; }").arg(units.PixelsAcross(2)));
-  for (const BookmarkEntry& entry : bookmarks_) list_->addItem(entry.label);
+  for (const core::BookmarkEntry& entry : bookmarks_) list_->addItem(QString::fromStdString(entry.label));
   list_->setCurrentRow(0);
   connect(list_, &QListWidget::itemDoubleClicked, this, &BookmarkWindow::GoToSelected);
 

@@ -14,7 +14,7 @@ void ViewerWindow::PrintCurrentFile() {
     wheel_.pending = false;
     wheel_.delta = 0;
   }
-  const int32_t result = NV_PrintPDF(current_file_.constData(), static_cast<intptr_t>(winId()));
+  const int32_t result = NV_PrintPDF(current_file_.c_str(), static_cast<intptr_t>(winId()));
   if (hooked) wheel_.enabled = true;
   // 0 printed and 1 cancelled say nothing.
   if (result < 0) {

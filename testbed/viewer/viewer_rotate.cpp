@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "nolvane.h"
-#include "viewer/rotate_name.h"
-#include "viewer/viewer_start.h"
+#include "common/core_bridge.h"
+#include "core/rotate_name.h"
 #include "viewer/viewer_window.h"
 
 namespace vexbed {
@@ -57,9 +57,9 @@ QFileDialog* SaveDialog(QWidget* parent) {
   return dialog;
 }
 
-int Rotate(int choice, const QByteArray& file, int page, const QByteArray& save_name) {
-  if (choice == kCurrentPage) return NV_RotatePDFPage(file.constData(), page, kHalfTurn, save_name.constData());
-  return NV_RotatePDFAllPages(file.constData(), kHalfTurn, save_name.constData());
+int Rotate(int choice, const std::string& file, int page, const std::string& save_name) {
+  if (choice == kCurrentPage) return NV_RotatePDFPage(file.c_str(), page, kHalfTurn, save_name.c_str());
+  return NV_RotatePDFAllPages(file.c_str(), kHalfTurn, save_name.c_str());
 }
 
 }  // namespace
@@ -85,9 +85,9 @@ void ViewerWindow::AskSaveName(int choice) {
   connect(dialog, &QDialog::finished, this, [this, dialog, choice](int result) {
     const QStringList chosen = dialog->selectedFiles();
     if (result == QDialog::Accepted && !chosen.isEmpty()) {
-      const RotatedName name = RotatedSaveName(chosen.first());
-      if (name.utf8.isEmpty()) {
-        Tell({kCaption, name.refusal});
+      const core::RotatedName name = core::RotatedSaveName(chosen.first().toStdU16String());
+      if (name.utf8.empty()) {
+        Tell({kCaption, FromCore(name.refusal)});
       } else {
         SaveRotated(choice, name.utf8);
       }
@@ -97,7 +97,7 @@ void ViewerWindow::AskSaveName(int choice) {
   dialog->show();
 }
 
-void ViewerWindow::SaveRotated(int choice, const QByteArray& save_name) {
+void ViewerWindow::SaveRotated(int choice, const std::string& save_name) {
   Call<int>([choice, file = current_file_, page = current_page_, save_name] {
               return Rotate(choice, file, page, save_name);
             },
@@ -110,16 +110,16 @@ void ViewerWindow::SaveRotated(int choice, const QByteArray& save_name) {
                 Tell({kCaption, QStringLiteral("Could not save the rotated PDF. DLL returned %1").arg(r)});
                 return;
               }
-              const QByteArray previous = current_file_;
+              const std::string previous = current_file_;
               current_file_ = save_name;
               RenderPreview(current_page_, [this, previous, save_name](int rendered) {
                 if (rendered != NV_OK) {
                   current_file_ = previous;
-                  Tell({kCaption, QStringLiteral("Saved %1 but could not preview it.").arg(QString::fromUtf8(save_name))});
+                  Tell({kCaption, QStringLiteral("Saved %1 but could not preview it.").arg(FromCore(save_name))});
                   return;
                 }
                 FlipAndShow();
-                SetZone2(QStringLiteral("Viewing saved copy: ") + QString::fromUtf8(current_file_));
+                SetZone2(QStringLiteral("Viewing saved copy: ") + FromCore(current_file_));
               });
             });
 }

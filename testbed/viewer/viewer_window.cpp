@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -14,8 +13,9 @@
 
 #include "nolvane.h"
 #include "common/window_units.h"
-#include "viewer/page_geometry.h"
-#include "viewer/viewer_start.h"
+#include "common/core_bridge.h"
+#include "core/page_geometry.h"
+#include "core/viewer_start.h"
 
 namespace vexbed {
 
@@ -70,15 +70,15 @@ void ViewerWindow::Tell(const Message& message, std::function<void()> after) {
 
 void ViewerWindow::Start() {
   owner_->Begin();
-  Call<ViewerStart>([file = request_.file_name] { return PrepareViewer(file); },
-                    [this](ViewerStart start) { OnPrepared(start); });
+  Call<core::ViewerStart>([file = request_.file_name] { return core::PrepareViewer(file); },
+                          [this](core::ViewerStart start) { OnPrepared(start); });
 }
 
-void ViewerWindow::OnPrepared(const ViewerStart& start) {
+void ViewerWindow::OnPrepared(const core::ViewerStart& start) {
   if (start.failure) {
     cleaned_ = true;  // nothing was left behind
     QPointer<WindowFlow> owner = owner_;
-    owner->Show({*start.failure}, [owner] { owner->End(); });
+    owner->Show({FromCore(*start.failure)}, [owner] { owner->End(); });
     owner_ = nullptr;
     emit Finished();
     deleteLater();
@@ -88,7 +88,7 @@ void ViewerWindow::OnPrepared(const ViewerStart& start) {
   page_count_ = start.page_count;
   previews_ = start.previews;
   bookmarks_ = start.bookmarks;
-  setWindowTitle(ViewerCaption(request_.title, request_.keep_caption));
+  setWindowTitle(FromCore(core::ViewerCaption(ToCore(request_.title), request_.keep_caption)));
   controls_.print->setVisible(request_.print_allowed);
   if (bookmarks_.empty()) {
     CloseBookmarkGap(controls_);
@@ -122,14 +122,14 @@ void ViewerWindow::StayAboveFrame() {
 
 void ViewerWindow::RenderPreview(int target, std::function<void(int)> done) {
   target_page_ = target;
-  const QByteArray back = BackFile(previews_, front_);
-  Call<int>([file = current_file_, target, back] { return RenderPage(file, target, back); },
+  const std::string back = core::BackFile(previews_, front_);
+  Call<int>([file = current_file_, target, back] { return core::RenderPage(file, target, back); },
             [this, target, done = std::move(done)](int result) {
               if (result == NV_OK) {
                 done(result);
                 return;
               }
-              Tell(RenderFailure(target, result), [done, result] { done(result); });
+              Tell(FromCore(core::RenderFailure(target, result)), [done, result] { done(result); });
             });
 }
 
@@ -145,7 +145,7 @@ void ViewerWindow::GoToPage(int target, std::function<void()> after) {
 }
 
 void ViewerWindow::FlipAndShow() {
-  front_ = Flipped(front_);
+  front_ = core::Flipped(front_);
   current_page_ = target_page_;
   last_match_page_ = 0;
   SetZone2({});
@@ -155,7 +155,7 @@ void ViewerWindow::FlipAndShow() {
 }
 
 void ViewerWindow::ShowPage() {
-  const QString shown = QFile::decodeName(FrontFile(previews_, front_));
+  const QString shown = FromCore(core::FrontFile(previews_, front_));
   if (zoomed_) {
     controls_.page_image->hide();
     controls_.page_image->clear();
@@ -163,7 +163,7 @@ void ViewerWindow::ShowPage() {
     controls_.zoom_image->show();
     controls_.zoom_picture->setPixmap(QPixmap(shown));
     controls_.zoom_picture->adjustSize();
-    SetScrollPosition(kTopScroll);
+    SetScrollPosition(core::kTopScroll);
   } else {
     controls_.zoom_image->hide();
     controls_.zoom_picture->clear();
@@ -179,13 +179,13 @@ void ViewerWindow::ShowPage() {
 
 void ViewerWindow::LayoutPage() {
   if (current_page_ == 0) return;
-  const QRect box = PageBox(controls_.page_area->size());
+  const QRect box = FromCore(core::PageBox(ToCore(controls_.page_area->size())));
   if (box.isEmpty()) return;
   if (zoomed_) {
     controls_.zoom_image->setGeometry(box);
   } else {
     const QPixmap picture = controls_.page_image->pixmap();
-    controls_.page_image->setGeometry(FitPictureInBox(picture.size(), box));
+    controls_.page_image->setGeometry(FromCore(core::FitPictureInBox(ToCore(picture.size()), ToCore(box))));
   }
 }
 
@@ -212,12 +212,12 @@ void ViewerWindow::ToggleZoom() {
 
 int ViewerWindow::ScrollPosition() const {
   const QScrollBar* bar = controls_.zoom_image->verticalScrollBar();
-  return vexbed::ScrollPosition(bar->value(), bar->maximum());
+  return core::ScrollPosition(bar->value(), bar->maximum());
 }
 
 void ViewerWindow::SetScrollPosition(int position) {
   QScrollBar* bar = controls_.zoom_image->verticalScrollBar();
-  bar->setValue(ScrollValue(position, bar->maximum()));
+  bar->setValue(core::ScrollValue(position, bar->maximum()));
 }
 
 void ViewerWindow::SetZone2(const QString& text) { controls_.zone2->setText(text); }
@@ -237,11 +237,13 @@ bool ViewerWindow::event(QEvent* event) {
 
 void ViewerWindow::WheelStep() {
   wheel_.pending = false;
-  const int notches = TakeNotches(wheel_.delta);
+  const int notches = core::TakeNotches(wheel_.delta);
   if (notches == 0) return;
   const int natural_height = controls_.zoom_picture->pixmap().height();
-  const int box_height = PageBox(controls_.page_area->size()).height();
-  const WheelAction action = PlanWheelStep(notches, zoomed_, ScrollPosition(), natural_height, box_height);
+  const int box_height = core::PageBox(ToCore(controls_.page_area->size())).height;
+  const core::WheelAction action =
+      core::PlanWheelStep(notches, zoomed_, ScrollPosition(), natural_height, box_height);
+  using core::WheelMove;
   switch (action.move) {
     case WheelMove::kNone: break;
     case WheelMove::kPreviousPage: GoToPage(current_page_ - 1); break;
@@ -249,7 +251,7 @@ void ViewerWindow::WheelStep() {
     case WheelMove::kPreviousPageAtBottom: {
       const int before = current_page_;
       GoToPage(current_page_ - 1, [this, before] {
-        if (current_page_ != before) SetScrollPosition(kBottomScroll);
+        if (current_page_ != before) SetScrollPosition(core::kBottomScroll);
       });
       break;
     }

@@ -24,18 +24,20 @@
 #include <vector>
 
 #include "common/window_flow.h"
-#include "viewer/bookmark_list.h"
-#include "viewer/preview_files.h"
+#include "core/bookmarks.h"
+#include "core/find_walk.h"
+#include "core/preview_files.h"
 #include "viewer/viewer_controls.h"
 #include "viewer/wheel_paging.h"
 
 namespace vexbed {
 
-struct FindOutcome;
+namespace core {
 struct ViewerStart;
+}
 
 struct ViewerRequest {
-  QByteArray file_name;  // trailing blanks are removed
+  std::string file_name;  // UTF-8; trailing blanks are removed
   QString title;         // replaces the caption when given and not blank
   bool keep_caption = true;  // set exactly when no title is given
   bool print_allowed = false;
@@ -58,11 +60,11 @@ class ViewerWindow : public QWidget {
 
   int PageCount() const { return page_count_; }
   int CurrentPage() const { return current_page_; }
-  const QByteArray& CurrentFile() const { return current_file_; }
+  const std::string& CurrentFile() const { return current_file_; }
   bool Zoomed() const { return zoomed_; }
-  const PreviewFiles& Previews() const { return previews_; }
+  const core::PreviewFiles& Previews() const { return previews_; }
   const WheelRecord& Wheel() const { return wheel_; }
-  const std::vector<BookmarkEntry>& Bookmarks() const { return bookmarks_; }
+  const std::vector<core::BookmarkEntry>& Bookmarks() const { return bookmarks_; }
   const ViewerControls& Controls() const { return controls_; }
   WindowFlow& Flow() { return flow_; }
   // The vertical scroll position of the zoomed picture, 0 (top) to 255.
@@ -84,7 +86,7 @@ class ViewerWindow : public QWidget {
   ViewerWindow(WindowFlow& owner, const ViewerRequest& request);
 
   void Start();
-  void OnPrepared(const ViewerStart& start);
+  void OnPrepared(const core::ViewerStart& start);
   void ConnectControls();
   void ConnectKeys();
   void KeepFocusOverCalls();
@@ -118,22 +120,22 @@ class ViewerWindow : public QWidget {
   void OpenBookmarkWindow();
   void RotateAndSave();
   void AskSaveName(int choice);
-  void SaveRotated(int choice, const QByteArray& save_name);
+  void SaveRotated(int choice, const std::string& save_name);
   void PrintCurrentFile();
 
   QPointer<WindowFlow> owner_;
   ViewerRequest request_;
   WindowFlow flow_;
   ViewerControls controls_;
-  QByteArray current_file_;
+  std::string current_file_;
   int page_count_ = 0;
   int current_page_ = 0;
   int target_page_ = 0;
-  PreviewFiles previews_;
-  FrontSlot front_ = FrontSlot::kNone;
+  core::PreviewFiles previews_;
+  core::FrontSlot front_ = core::FrontSlot::kNone;
   bool zoomed_ = false;
-  std::vector<BookmarkEntry> bookmarks_;
-  QString last_find_text_;
+  std::vector<core::BookmarkEntry> bookmarks_;
+  std::string last_find_text_;
   int last_match_page_ = 0;
   // Set while a find walks; setting the flag ends the walk before its next page.
   std::shared_ptr<std::atomic_bool> find_stop_;

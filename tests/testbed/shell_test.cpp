@@ -258,7 +258,7 @@ class ShellTest : public QObject {
     CurrentFolder folder(CurrentFolder::Samples::kNone);
     QWidget window;
     window.move(40, 40);
-    IniFile ini(IniFilePath());
+    core::IniFile ini(IniFilePath().toStdString());
     SavePlacement(ini, {&window, QStringLiteral("About"), false});
     QCOMPARE(Keys(QStringLiteral("About")), (QStringList{"Maximize", "Minimize", "XPos", "YPos"}));
   }

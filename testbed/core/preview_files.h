@@ -4,22 +4,26 @@
 // the one being written.
 #pragma once
 
-#include <QByteArray>
+#include <string>
 
-namespace vexbed {
+namespace vexbed::core {
+
+inline constexpr int kPreviewWidth = 1400;
+inline constexpr int kPreviewQuality = 88;
+inline constexpr char kPreviewPrefix[] = "NVV";
 
 // The full name of a new empty file in the system temporary folder whose
 // name starts with `prefix` (at most 3 characters; "$$$" when empty), or an
 // empty text when none could be made. The folder is "." when the system's
-// cannot be used.
-QByteArray ReservePreviewName(const QByteArray& prefix);
+// cannot be used. Each platform folder implements it.
+std::string ReservePreviewName(const std::string& prefix);
 
 struct PreviewFiles {
-  QByteArray reserved;
-  QByteArray a;  // reserved + "-a.jpg"
-  QByteArray b;  // reserved + "-b.jpg"
+  std::string reserved;
+  std::string a;  // reserved + "-a.jpg"
+  std::string b;  // reserved + "-b.jpg"
 
-  static PreviewFiles Beside(const QByteArray& reserved);
+  static PreviewFiles Beside(const std::string& reserved);
   bool EitherExists() const;
   // Deletes both previews and the reserved file, each only if it exists.
   void Remove() const;
@@ -31,18 +35,15 @@ enum class FrontSlot { kNone, kA, kB };
 
 inline FrontSlot Flipped(FrontSlot front) { return front == FrontSlot::kA ? FrontSlot::kB : FrontSlot::kA; }
 // The file a render writes: never the one on screen.
-inline const QByteArray& BackFile(const PreviewFiles& files, FrontSlot front) {
+inline const std::string& BackFile(const PreviewFiles& files, FrontSlot front) {
   return front == FrontSlot::kA ? files.b : files.a;
 }
-inline const QByteArray& FrontFile(const PreviewFiles& files, FrontSlot front) {
+inline const std::string& FrontFile(const PreviewFiles& files, FrontSlot front) {
   return front == FrontSlot::kA ? files.a : files.b;
 }
 
 // The NV_ExtractTest command that renders `page` of `pdf` into `jpeg`,
 // 1400 pixels wide at quality 88.
-QByteArray RenderCommand(const QByteArray& pdf, int page, const QByteArray& jpeg);
+std::string RenderCommand(const std::string& pdf, int page, const std::string& jpeg);
 
-inline constexpr int kPreviewWidth = 1400;
-inline constexpr int kPreviewQuality = 88;
-
-}  // namespace vexbed
+}  // namespace vexbed::core
