@@ -21,6 +21,14 @@ inline constexpr char kViewerCaption[] = "PDF Viewer";
 // The window's caption when no title replaces it.
 inline constexpr char kViewingCaption[] = "Viewing PDF";
 
+// What opens the viewer (NolvaneViewer's arguments).
+struct ViewerRequest {
+  std::string file_name;      // UTF-8; trailing blanks are removed
+  std::string title;          // replaces the caption when given and not blank
+  bool keep_caption = true;   // set exactly when no title is given
+  bool print_allowed = false;
+};
+
 // Renders `page` of `pdf` into `jpeg`; the export's result.
 int RenderPage(const std::string& pdf, int page, const std::string& jpeg);
 // The message of a failed render.

@@ -88,7 +88,7 @@ void ViewerWindow::OnPrepared(const core::ViewerStart& start) {
   page_count_ = start.page_count;
   previews_ = start.previews;
   bookmarks_ = start.bookmarks;
-  setWindowTitle(FromCore(core::ViewerCaption(ToCore(request_.title), request_.keep_caption)));
+  setWindowTitle(FromCore(core::ViewerCaption(request_.title, request_.keep_caption)));
   controls_.print->setVisible(request_.print_allowed);
   if (bookmarks_.empty()) {
     CloseBookmarkGap(controls_);

@@ -27,21 +27,14 @@
 #include "core/bookmarks.h"
 #include "core/find_walk.h"
 #include "core/preview_files.h"
+#include "core/viewer_start.h"
 #include "viewer/viewer_controls.h"
 #include "viewer/wheel_paging.h"
 
 namespace vexbed {
 
-namespace core {
-struct ViewerStart;
-}
 
-struct ViewerRequest {
-  std::string file_name;  // UTF-8; trailing blanks are removed
-  QString title;         // replaces the caption when given and not blank
-  bool keep_caption = true;  // set exactly when no title is given
-  bool print_allowed = false;
-};
+using core::ViewerRequest;
 
 class ViewerWindow : public QWidget {
   Q_OBJECT

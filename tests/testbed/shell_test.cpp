@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "shell/about_window.h"
+#include "core/testbed_controls.h"
 #include "shell/window_placement.h"
 #include "common/window_units.h"
 #include "support/testbed_fixture.h"
@@ -216,7 +217,7 @@ class ShellTest : public QObject {
     RunningFrame running;
     QCOMPARE(running.TestBeds().size(), 1);
     const WindowUnits units(WindowFont());
-    QCOMPARE(running.FirstTestBed()->size(), units.Pixels(TestBedWindow::kWidth, TestBedWindow::kHeight));
+    QCOMPARE(running.FirstTestBed()->size(), units.Pixels(core::kTestBedWidth, core::kTestBedHeight));
     QVERIFY(!QFile::exists(IniFilePath()));  // made when the first window closes
   }
 

@@ -109,7 +109,7 @@ class ViewerCoreTest : public QObject {
     QFETCH(QString, caption);
     Opener opener;
     ViewerWindow* viewer = opener.Open(
-        ViewerRequest{QFile::encodeName(WritePdf(pdfs_, "caption.pdf", nvtest::NumberedPdf(1))).toStdString(), title, keep_caption, false});
+        ViewerRequest{QFile::encodeName(WritePdf(pdfs_, "caption.pdf", nvtest::NumberedPdf(1))).toStdString(), title.toStdString(), keep_caption, false});
     QCOMPARE(viewer->windowTitle(), caption);
   }
 

@@ -1,8 +1,12 @@
-#include "shell/testbed_controls.h"
+#include "core/testbed_controls.h"
 
 #include <array>
 
-namespace vexbed {
+#include "core/batch_actions.h"
+#include "core/extraction_actions.h"
+#include "core/retrieve_actions.h"
+
+namespace vexbed::core {
 
 namespace {
 
@@ -85,11 +89,55 @@ constexpr std::array kRetrieveTab = {
     PlacedControl{K::kHeading, "?STRING4:4", "Text Search Within a PDF", 12, 142, 166, 8},
 };
 
+using P = SamplePaths;
+constexpr std::array kPathDisplays = {
+    PathDisplay{"?LOC:CURRENTPATH", &P::current},
+    PathDisplay{"?LOC:PATHGOODPDF", &P::good_pdf},
+    PathDisplay{"?LOC:PATHBADPDF", &P::bad_pdf},
+    PathDisplay{"?LOC:BMPPATH", &P::bmp_folder},
+    PathDisplay{"?LOC:JPGPATH", &P::jpg_folder},
+    PathDisplay{"?LOC:PNGPATH", &P::png_folder},
+    PathDisplay{"?LOC:TIFPATH", &P::tif_folder},
+    PathDisplay{"?LOC:BMPCOMBINEDPDFNAME", &P::bmp_combined},
+    PathDisplay{"?LOC:JPGCOMBINEDPDFNAME", &P::jpg_combined},
+    PathDisplay{"?LOC:PNGCOMBINEDPDFNAME", &P::png_combined},
+    PathDisplay{"?LOC:TIFCOMBINEDPDFNAME", &P::tif_combined},
+    PathDisplay{"?LOC:TEXTSEARCHPDFNAME", &P::textsearch_pdf},
+    PathDisplay{"?LOC:TEXTSEARCHPDFNAME:2", &P::textsearch_pdf},
+    PathDisplay{"?LOC:TEXTSEARCHPDFNAME:3", &P::textsearch_pdf},
+    PathDisplay{"?LOC:MERGEOUTPUT", &P::merge_output},
+    PathDisplay{"?LOC:BOOKMARKPDFNAME", &P::bookmarks_pdf},
+    PathDisplay{"?LOC:GOODPDFNAME", &P::good_pdf_view},
+};
+
+constexpr std::array kActionButtons = {
+    ActionButton{"?BUTTON1", TestConnection},
+    ActionButton{"?BUTTON1:2", RetrievePageCount},
+    ActionButton{"?BUTTON1:5", CheckBadPdf},
+    ActionButton{"?BUTTON1:15", RetrieveMetadata},
+    ActionButton{"?BUTTON1:12", SearchSinglePage},
+    ActionButton{"?BUTTON1:17", SearchWholePdf},
+    ActionButton{"?BUTTON1:3", ExtractPageOneToJpg},
+    ActionButton{"?BUTTON1:4", ExtractPageThreeToPdf},
+    ActionButton{"?BUTTON1:14", ExtractSelectedPages},
+    ActionButton{"?BUTTON1:18", SplitIntoPages},
+    ActionButton{"?BUTTON1:20", ExtractBookmarks},
+    ActionButton{"?BUTTON1:19", ExtractPageText},
+    ActionButton{"?BUTTON1:16", MergeFolder},
+    ActionButton{"?BUTTON1:7", CombineBmp},
+    ActionButton{"?BUTTON1:6", CombineJpg},
+    ActionButton{"?BUTTON1:8", CombinePng},
+    ActionButton{"?BUTTON1:9", CombineTiff},
+};
+
 }  // namespace
+
+std::span<const PathDisplay> PathDisplays() { return kPathDisplays; }
+std::span<const ActionButton> ActionButtons() { return kActionButtons; }
 
 std::span<const PlacedControl> BatchTabControls() { return kBatchTab; }
 std::span<const PlacedControl> DataExtractionTabControls() { return kDataExtractionTab; }
 std::span<const PlacedControl> ViewerTabControls() { return kViewerTab; }
 std::span<const PlacedControl> RetrieveTabControls() { return kRetrieveTab; }
 
-}  // namespace vexbed
+}  // namespace vexbed::core
