@@ -28,4 +28,9 @@ class WindowUnits {
   core::WindowUnits units_;
 };
 
+// A rectangle in window units as pixels.
+inline QRect PixelsOf(const WindowUnits& units, core::Rect rect) {
+  return units.Pixels(rect.x, rect.y, rect.width, rect.height);
+}
+
 }  // namespace vexbed

@@ -16,9 +16,6 @@ class BookmarkWindow : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 350;
-  static constexpr int kHeight = 220;
-
   BookmarkWindow(const std::vector<core::BookmarkEntry>& bookmarks, QWidget* parent);
 
   // The page picked; 0 when none was.

@@ -43,8 +43,7 @@ void ViewerWindow::FindNext() {
     controls_.find_text->setFocus();
     return;
   }
-  int start = current_page_;
-  if (current_page_ == last_match_page_ && text == last_find_text_) start = core::NextSearchPage(start, page_count_);
+  const int start = core::FindStartPage(current_page_, last_match_page_, text == last_find_text_, page_count_);
   SetZone2(QLatin1String(core::kSearching));
   auto stop = std::make_shared<std::atomic_bool>(false);
   find_stop_ = stop;
@@ -94,12 +93,12 @@ void ViewerWindow::ReleaseStopControls() {
 }
 
 void ViewerWindow::GoToEnteredPage() {
-  const qint64 page = controls_.jump_page->text().toLongLong();  // up to ten digits; empty is 0
-  if (page >= 1 && page <= page_count_) {
-    GoToPage(static_cast<int>(page), [this] { controls_.jump_page->setText(QString::number(current_page_)); });
+  const std::optional<int> page = core::EnteredPage(ToCore(controls_.jump_page->text()), page_count_);
+  if (page) {
+    GoToPage(*page, [this] { controls_.jump_page->setText(QString::number(current_page_)); });
     return;
   }
-  Tell({QStringLiteral("PDF Viewer"), QStringLiteral("Enter a page number from 1 to %1.").arg(page_count_)},
+  Tell(FromCore(core::PageOutsideDocument(page_count_)),
        [this] {
          // A disabled window takes no focus: it goes to the entry once the
          // viewer accepts input again.

@@ -15,6 +15,7 @@
 #include "common/window_units.h"
 #include "common/core_bridge.h"
 #include "core/page_geometry.h"
+#include "core/viewer_layout.h"
 #include "core/viewer_start.h"
 
 namespace vexbed {
@@ -34,7 +35,7 @@ ViewerWindow::ViewerWindow(WindowFlow& owner, const ViewerRequest& request)
   controls_ = BuildViewerControls(this);
   controls_.page_area->installEventFilter(this);
   const WindowUnits units(font());
-  resize(units.Pixels(kWidth, kHeight));
+  resize(units.Pixels(core::kViewerWidth, core::kViewerHeight));
   ConnectControls();
   ConnectKeys();
   connect(&flow_, &WindowFlow::Idle, this, [this] {
@@ -50,10 +51,11 @@ ViewerWindow::~ViewerWindow() { CleanUp(); }
 
 void ViewerWindow::ConnectControls() {
   const ViewerControls& c = controls_;
-  connect(c.first_page, &QPushButton::clicked, this, [this] { GoToPage(1); });
-  connect(c.previous_page, &QPushButton::clicked, this, [this] { GoToPage(current_page_ - 1); });
-  connect(c.next_page, &QPushButton::clicked, this, [this] { GoToPage(current_page_ + 1); });
-  connect(c.last_page, &QPushButton::clicked, this, [this] { GoToPage(page_count_); });
+  using core::PageStep;
+  for (const auto& [button, step] : {std::pair{c.first_page, PageStep::kFirst}, std::pair{c.previous_page, PageStep::kPrevious},
+                                     std::pair{c.next_page, PageStep::kNext}, std::pair{c.last_page, PageStep::kLast}}) {
+    connect(button, &QPushButton::clicked, this, [this, step] { GoToPage(StepTarget(step)); });
+  }
   connect(c.zoom, &QPushButton::clicked, this, &ViewerWindow::ToggleZoom);
   connect(c.jump_go, &QPushButton::clicked, this, &ViewerWindow::GoToEnteredPage);
   connect(c.find_text, &QLineEdit::textEdited, this, [this] { SetZone2({}); });
@@ -96,7 +98,7 @@ void ViewerWindow::OnPrepared(const core::ViewerStart& start) {
     controls_.contents->show();
   }
   const WindowUnits units(font());
-  setMinimumSize(units.Pixels(kWidth, kMinimumHeight));
+  setMinimumSize(units.Pixels(core::kViewerWidth, core::kViewerMinimumHeight));
   StayAboveFrame();
   show();
   layout()->activate();
@@ -133,8 +135,12 @@ void ViewerWindow::RenderPreview(int target, std::function<void(int)> done) {
             });
 }
 
+int ViewerWindow::StepTarget(core::PageStep step) const {
+  return core::StepTarget(step, current_page_, page_count_);
+}
+
 void ViewerWindow::GoToPage(int target, std::function<void()> after) {
-  if (target < 1 || target > page_count_ || target == current_page_) {
+  if (!core::GoesToPage(target, current_page_, page_count_)) {
     if (after) after();
     return;
   }
@@ -191,16 +197,15 @@ void ViewerWindow::LayoutPage() {
 
 void ViewerWindow::UpdateViewerControls() {
   const ViewerControls& c = controls_;
-  c.zoom->setEnabled(current_page_ > 0);
-  if (current_page_ > 0) c.zone1->setText(QStringLiteral("Page %1 of %2").arg(current_page_).arg(page_count_));
-  c.zoom->setText(zoomed_ ? QStringLiteral("Fit Page") : QStringLiteral("Zoom In"));
-  c.zoom->setToolTip(zoomed_ ? QStringLiteral("Fit the whole page in the window")
-                             : QStringLiteral("Enlarge the page and enable scrolling"));
-  c.first_page->setEnabled(current_page_ >= 2);
-  c.previous_page->setEnabled(current_page_ >= 2);
-  const bool before_last = current_page_ > 0 && current_page_ < page_count_;
-  c.next_page->setEnabled(before_last);
-  c.last_page->setEnabled(before_last);
+  const core::Navigation navigation = core::NavigationFor(current_page_, page_count_);
+  c.zoom->setEnabled(navigation.zoom);
+  if (current_page_ > 0) c.zone1->setText(FromCore(core::PageStatus(current_page_, page_count_)));
+  c.zoom->setText(QString::fromUtf8(core::ZoomButtonText(zoomed_)));
+  c.zoom->setToolTip(QString::fromUtf8(core::ZoomButtonTooltip(zoomed_)));
+  c.first_page->setEnabled(navigation.first);
+  c.previous_page->setEnabled(navigation.previous);
+  c.next_page->setEnabled(navigation.next);
+  c.last_page->setEnabled(navigation.last);
 }
 
 void ViewerWindow::ToggleZoom() {
@@ -246,11 +251,11 @@ void ViewerWindow::WheelStep() {
   using core::WheelMove;
   switch (action.move) {
     case WheelMove::kNone: break;
-    case WheelMove::kPreviousPage: GoToPage(current_page_ - 1); break;
-    case WheelMove::kNextPage: GoToPage(current_page_ + 1); break;
+    case WheelMove::kPreviousPage: GoToPage(StepTarget(core::PageStep::kPrevious)); break;
+    case WheelMove::kNextPage: GoToPage(StepTarget(core::PageStep::kNext)); break;
     case WheelMove::kPreviousPageAtBottom: {
       const int before = current_page_;
-      GoToPage(current_page_ - 1, [this, before] {
+      GoToPage(StepTarget(core::PageStep::kPrevious), [this, before] {
         if (current_page_ != before) SetScrollPosition(core::kBottomScroll);
       });
       break;

@@ -27,6 +27,7 @@
 #include "core/bookmarks.h"
 #include "core/find_walk.h"
 #include "core/preview_files.h"
+#include "core/viewer_rules.h"
 #include "core/viewer_start.h"
 #include "viewer/viewer_controls.h"
 #include "viewer/wheel_paging.h"
@@ -40,11 +41,6 @@ class ViewerWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The designed size and the smallest, in window units.
-  static constexpr int kWidth = 605;
-  static constexpr int kHeight = 360;
-  static constexpr int kMinimumHeight = 200;
-
   // Starts the viewer for the window of `owner`. The viewer deletes itself
   // once closed, or when it could not start (the message is then shown over
   // the owner's window).
@@ -92,6 +88,7 @@ class ViewerWindow : public QWidget {
   void Tell(const Message& message, std::function<void()> after = {});
 
   void RenderPreview(int target, std::function<void(int)> done);
+  int StepTarget(core::PageStep step) const;
   // `after` runs once the page is shown, or at once when nothing is done.
   void GoToPage(int target, std::function<void()> after = {});
   void FlipAndShow();
@@ -112,8 +109,8 @@ class ViewerWindow : public QWidget {
   void GoToEnteredPage();
   void OpenBookmarkWindow();
   void RotateAndSave();
-  void AskSaveName(int choice);
-  void SaveRotated(int choice, const std::string& save_name);
+  void AskSaveName(core::RotateChoice choice);
+  void SaveRotated(core::RotateChoice choice, const std::string& save_name);
   void PrintCurrentFile();
 
   QPointer<WindowFlow> owner_;
