@@ -14,6 +14,7 @@ namespace vexbed {
 class AboutWindow;
 namespace core {
 class IniFile;
+enum class MenuCommand;
 }
 class TestBedWindow;
 
@@ -21,9 +22,6 @@ class MainFrame : public QMainWindow {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 505;
-  static constexpr int kHeight = 318;
-
   explicit MainFrame(core::IniFile& ini);
 
   // Restores the frame from section "Main", shows it and opens the first
@@ -40,7 +38,9 @@ class MainFrame : public QMainWindow {
 
  private:
   void BuildMenus();
-  void BuildWindowMenu();
+  // The Window menu's list of open children, after its items.
+  void BuildWindowList(QMenu* menu);
+  void Run(core::MenuCommand command);
   void RefreshWindowList();
   void ArrangeIcons();
   // Opens the window inside the frame where its INI section puts it.

@@ -7,11 +7,14 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <vector>
 
 #include "common/core_bridge.h"
 #include "common/window_units.h"
 #include "core/extraction_actions.h"
 #include "core/overview_text.h"
+#include "core/shell_layout.h"
+#include "core/window_placement.h"
 #include "core/testbed_controls.h"
 #include "shell/control_layout.h"
 #include "shell/icons.h"
@@ -20,16 +23,9 @@
 
 namespace vexbed {
 
-namespace {
-
-constexpr int kSpinX = 244;
-constexpr int kSpinY = 36;
-
-}  // namespace
-
 TestBedWindow::TestBedWindow(QWidget* parent)
-    : ChildWindow({"TestBed", QStringLiteral("Vexbed for Clarion Testbed Window"),
-                   ProjectIcon(QStringLiteral("pdf.ico")), QColor(224, 224, 224), core::kTestBedWidth,
+    : ChildWindow({core::kTestBedSection, QLatin1String(core::kTestBedCaption),
+                   ProjectIcon(QLatin1String(core::kTestBedIcon)), QColor(224, 224, 224), core::kTestBedWidth,
                    core::kTestBedHeight},
                   parent),
       paths_(core::SamplePaths::In(ToCore(QDir::currentPath()))),
@@ -43,52 +39,50 @@ TestBedWindow::TestBedWindow(QWidget* parent)
 }
 
 
-QWidget* TestBedWindow::AddTab(QTabWidget* sheet, const char* label, const char* text) {
-  auto* page = new QWidget;
-  page->setObjectName(QLatin1String(label));
-  sheet->addTab(page, QString::fromUtf8(text));
-  return page;
-}
-
 void TestBedWindow::BuildControls() {
   const WindowUnits units(font());
-  auto* close = new QPushButton(ProjectIcon(QStringLiteral("WAOK.ICO")), QStringLiteral("&OK"), this);
-  close->setObjectName(QStringLiteral("?CLOSE"));
-  close->setToolTip(QStringLiteral("Accept operation"));
-  close->setStatusTip(QStringLiteral("Accept Operation"));
-  close->setGeometry(units.Pixels(400, 199, 49, 16));
+  const core::PlacedButton& ok = core::kTestBedClose;
+  auto* close = new QPushButton(ProjectIcon(QLatin1String(ok.icon)), QString::fromUtf8(ok.text), this);
+  close->setObjectName(QLatin1String(ok.label));
+  close->setToolTip(QString::fromUtf8(ok.tooltip));
+  close->setStatusTip(QString::fromUtf8(ok.status));
+  close->setGeometry(PixelsOf(units, ok.units));
   connect(close, &QPushButton::clicked, this, &ChildWindow::CloseWindow);
 
   auto* sheet = new QTabWidget(this);
   sheet->setObjectName(QStringLiteral("?SHEET1"));
-  sheet->setGeometry(units.Pixels(6, 6, 445, 190));
-  QWidget* overview = AddTab(sheet, "?OVERVIEW", "Nolvane Overview");
-  QWidget* batch = AddTab(sheet, "?TAB1_BATCH", "Batch Image -> PDF");
-  QWidget* extraction = AddTab(sheet, "?TAB2_DATAEXTRACT", "Data Extraction");
-  QWidget* viewer = AddTab(sheet, "?TAB3_PDFVIEWER", "PDF Viewer");
-  QWidget* retrieve = AddTab(sheet, "?TAB4_RETRIEVEMETA", "Retrieve PDF Metadata/Text");
+  sheet->setGeometry(PixelsOf(units, core::kSheetUnits));
+  std::vector<QWidget*> tabs;
+  for (const core::Tab& tab : core::TestBedTabs()) {
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(tab.label));
+    sheet->addTab(page, QString::fromUtf8(tab.text));
+    tabs.push_back(page);
+  }
+  QWidget* overview = tabs[0];
+  QWidget* extraction = tabs[2];
   // Control positions count from the window's top left; a tab's page starts
   // below the sheet's tab bar.
   const QPoint page_origin = sheet->pos() + QPoint(2, sheet->tabBar()->sizeHint().height() + 2);
 
   auto* text = new QPlainTextEdit(overview);
-  text->setObjectName(QStringLiteral("?LOC:OVERVIEWTEXTBOX"));
+  text->setObjectName(QLatin1String(core::kOverviewLabel));
   text->setReadOnly(true);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text->setPlainText(FromCore(core::OverviewText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  text->setGeometry(QRect(units.Pixels(14, 24, 430, 165).topLeft() - page_origin, units.Pixels(430, 165)));
+  text->setGeometry(PixelsOf(units, core::kOverviewUnits).translated(-page_origin));
 
-  PlaceControls(batch, page_origin, units, core::BatchTabControls());
+  PlaceControls(tabs[1], page_origin, units, core::BatchTabControls());
   PlaceControls(extraction, page_origin, units, core::DataExtractionTabControls());
-  PlaceControls(viewer, page_origin, units, core::ViewerTabControls());
-  PlaceControls(retrieve, page_origin, units, core::RetrieveTabControls());
+  PlaceControls(tabs[3], page_origin, units, core::ViewerTabControls());
+  PlaceControls(tabs[4], page_origin, units, core::RetrieveTabControls());
 
   page_number_ = new QSpinBox(extraction);
-  page_number_->setObjectName(QStringLiteral("?LOC:PAGENUMBER"));
-  page_number_->setRange(-9999, 99999);  // picture N-5: a signed number, five wide
-  page_number_->setValue(0);
-  page_number_->setGeometry(QRect(units.Pixels(kSpinX, kSpinY, 0, 0).topLeft() - page_origin,
-                                  page_number_->sizeHint()));
+  page_number_->setObjectName(QLatin1String(core::kPageSpinLabel));
+  page_number_->setRange(core::kPageSpinLowest, core::kPageSpinHighest);
+  page_number_->setValue(core::kPageSpinStart);
+  const QPoint spin(units.PixelsAcross(core::kPageSpinUnits.x), units.PixelsDown(core::kPageSpinUnits.y));
+  page_number_->setGeometry(QRect(spin - page_origin, page_number_->sizeHint()));
 
   // The tab control and the overview text grow with the window and OK keeps
   // to its bottom right corner; buttons, fields and the spin keep their
@@ -125,7 +119,7 @@ void TestBedWindow::ExtractSelectedPage() {
   page_number_->interpretText();
   const int page = page_number_->value();
   flow_.Run([paths = paths_.Found(), page] { return FromCore(core::ExtractSelectedPageToJpg(paths, page)); },
-            [this] { page_number_->setValue(0); });
+            [this] { page_number_->setValue(core::kPageSpinStart); });
 }
 
 bool TestBedWindow::DeferClose() {

@@ -9,7 +9,6 @@
 #include "core/sample_paths.h"
 
 class QSpinBox;
-class QTabWidget;
 
 namespace vexbed {
 
@@ -28,7 +27,6 @@ class TestBedWindow : public ChildWindow {
 
  private:
   void BuildControls();
-  QWidget* AddTab(QTabWidget* sheet, const char* label, const char* text);
   void ShowPaths();
   void ConnectButtons();
   void ExtractSelectedPage();

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "shell/about_window.h"
+#include "core/shell_layout.h"
 #include "core/testbed_controls.h"
 #include "shell/window_placement.h"
 #include "common/window_units.h"
@@ -374,7 +375,7 @@ class ShellTest : public QObject {
                  shown.height() == std::min(frame.height(), screen.height()),
              qPrintable(QDebug::toString(frame)));
     const WindowUnits units(WindowFont());
-    QVERIFY(running.Frame().width() <= std::max(screen.width(), units.PixelsAcross(MainFrame::kWidth)));
+    QVERIFY(running.Frame().width() <= std::max(screen.width(), units.PixelsAcross(core::kFrameSize.width)));
     QVERIFY(WholeInsideArea(running.Frame(), running.FirstTestBed()->parentWidget()));
   }
 
