@@ -7,6 +7,7 @@
 #include "core/overview_text.h"
 #include "core/shell_layout.h"
 #include "core/viewer_rules.h"
+#include "core/viewer_session.h"
 #include "core/viewer_tab.h"
 #include "core/window_placement.h"
 #include "core/window_units.h"
@@ -87,6 +88,34 @@ TEST(ViewerRules, RotateSavesACopyAndRefusesAnExistingOne) {
   EXPECT_EQ(RotateCopy(RotateChoice::kCurrentPage, pdf, 2, turned), 0);
   const std::optional<Message> again = RotateFailure(RotateCopy(RotateChoice::kAllPages, pdf, 2, turned));
   EXPECT_EQ(again, (Message{"Rotate PDF", "The output already exists. Choose a new filename."}));
+}
+
+TEST(ViewerSession, PreviewsAlternateAndAMatchIsForgottenOnTheNextPage) {
+  ViewerStart start;
+  start.file = "/f/x.pdf";
+  start.page_count = 3;
+  start.previews = PreviewFiles::Beside("/t/NVV1");
+  ViewerSession session(start);
+  EXPECT_EQ(session.CurrentPage(), 0);
+  EXPECT_FALSE(session.ToggleZoom());  // nothing on screen yet
+  EXPECT_EQ(session.BackPreview(), "/t/NVV1-a.jpg");  // page 1 went here
+  session.Show(1);
+  EXPECT_EQ(session.ShownPreview(), "/t/NVV1-a.jpg");
+  EXPECT_EQ(session.BackPreview(), "/t/NVV1-b.jpg");
+  EXPECT_TRUE(session.GoesTo(2));
+  EXPECT_FALSE(session.GoesTo(1));
+  EXPECT_EQ(session.FindStart("orbit"), 1);
+  session.Matched("orbit");
+  EXPECT_EQ(session.FindStart("orbit"), 2);
+  EXPECT_EQ(session.FindStart("moon"), 1);
+  session.Show(2);
+  EXPECT_EQ(session.ShownPreview(), "/t/NVV1-b.jpg");
+  EXPECT_EQ(session.FindStart("orbit"), 2);  // the match was on another page
+  EXPECT_TRUE(session.ToggleZoom());
+  EXPECT_TRUE(session.Zoomed());
+  session.SwitchFile("/f/turned.pdf");
+  EXPECT_EQ(session.File(), "/f/turned.pdf");
+  EXPECT_EQ(session.StepTarget(PageStep::kLast), 3);
 }
 
 TEST(ViewerTab, PressesOpenTheViewerOrAskForTheBatch) {
