@@ -1,4 +1,4 @@
-// The TestBed's buttons as the core runs them, on PDF samples made in code:
+// The TestBed's buttons as the core runs them, on the sample set's PDFs:
 // each row brings a fresh folder into a state, runs the button of the
 // core's table by its label and compares the messages character for
 // character ("{cur}" stands for the folder). The picture samples and the
@@ -16,39 +16,12 @@
 #include "core_fixture.h"
 #include "samples/fixtures.h"
 #include "samples/pdf_builder.h"
+#include "samples/testbed_pdfs.h"
 
 namespace vexbed::core {
 namespace {
 
 using test::ScratchFolder;
-
-nvtest::SamplePage TextPage(std::vector<std::string> lines) {
-  nvtest::SamplePage page;
-  double y = 720;
-  for (std::string& line : lines) {
-    page.text.push_back({.x = 72, .y = y, .font_size = 14, .text = std::move(line)});
-    y -= 24;
-  }
-  return page;
-}
-
-std::string TextsearchPdf() {
-  nvtest::PdfBuilder builder;
-  builder.AddPage(TextPage({"Search page one: these lines contain the word to count.", "Every page may contain something."}));
-  builder.AddPage(TextPage({"Page two holds the text to extract."}));
-  builder.AddPage(TextPage({"Page three: the moon keeps its orbit."}));
-  return builder.Bytes();
-}
-
-// Good.Pdf (6 pages), Bad.Pdf (cut short), Textsearch.Pdf and Mergepdf.
-void WritePdfSamples(const ScratchFolder& folder) {
-  folder.Write("Good.Pdf", nvtest::NumberedPdf(6));
-  const std::string whole = nvtest::NumberedPdf(3);
-  folder.Write("Bad.Pdf", nvtest::TruncatedPdf(whole, whole.size() / 3));
-  folder.Write("Textsearch.Pdf", TextsearchPdf());
-  folder.Write("Mergepdf/Part1.pdf", nvtest::NumberedPdf(2));
-  folder.Write("Mergepdf/Part2.pdf", nvtest::NumberedPdf(3));
-}
 
 using Prepare = std::function<void(const ScratchFolder&)>;
 const Prepare kAsMade = [](const ScratchFolder&) {};
@@ -102,7 +75,10 @@ TEST(Actions, EachButtonSaysWhatTheDesignSays) {
       {"split", "?BUTTON1:18", kAsMade, 1, "Split PDF", {"Created 6 one-page PDFs in {cur}/Good_Split"}},
       {"split twice", "?BUTTON1:18", kAsMade, 2, "Split PDF",
        {"The output folder already exists. Choose a new folder name."}},
-      {"bookmarks, no Bookmarks.pdf", "?BUTTON1:20", kAsMade, 1, "Extract PDF Bookmarks",
+      {"bookmarks", "?BUTTON1:20", kAsMade, 1, "Extract PDF Bookmarks",
+       {"Bookmarks found: 6\r\nIntroduction (page 1)\r\nChapter 1 (page 2)\r\n  Section 1.1 (page 2)\r\n"
+        "  Section 1.2 (page 3)\r\n    Details (page 3)\r\nChapter 2 (page 4)"}},
+      {"bookmarks, no Bookmarks.pdf", "?BUTTON1:20", Without("Bookmarks.pdf"), 1, "Extract PDF Bookmarks",
        {"NV_GetPDFBookmarks returned -2"}},
       {"merge", "?BUTTON1:16", kAsMade, 1, "Merge PDFs", {"Created {cur}/Merged_From_Folder.pdf"}},
       {"merge twice", "?BUTTON1:16", kAsMade, 2, "Merge PDFs", {"Output already exists. Rename it before running again."}},
@@ -120,7 +96,7 @@ TEST(Actions, EachButtonSaysWhatTheDesignSays) {
   for (const ButtonRow& row : rows) {
     SCOPED_TRACE(row.name);
     ScratchFolder folder;
-    WritePdfSamples(folder);
+    nvtest::WriteTestBedPdfs(folder.Path());
     row.prepare(folder);
     const SamplePaths paths = SamplePaths::In(folder.Path());
     Messages messages;
@@ -133,7 +109,7 @@ TEST(Actions, EachButtonSaysWhatTheDesignSays) {
 
 TEST(Actions, TheSelectedPageGoesToItsOwnJpeg) {
   ScratchFolder folder;
-  WritePdfSamples(folder);
+  nvtest::WriteTestBedPdfs(folder.Path());
   const SamplePaths paths = SamplePaths::In(folder.Path());
   EXPECT_EQ(ExtractSelectedPageToJpg(paths, 2),
             (Messages{{"", "Jpg image successfully output from the PDF page"}}));
@@ -144,7 +120,7 @@ TEST(Actions, TheSelectedPageGoesToItsOwnJpeg) {
 
 TEST(Actions, ThePageTextIsThePagesOwn) {
   ScratchFolder folder;
-  WritePdfSamples(folder);
+  nvtest::WriteTestBedPdfs(folder.Path());
   const Messages messages = Press("?BUTTON1:19", SamplePaths::In(folder.Path()));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].caption, "Extracted PDF Text");
