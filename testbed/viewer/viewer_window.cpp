@@ -30,7 +30,7 @@ ViewerWindow::ViewerWindow(WindowFlow& owner, const ViewerRequest& request)
     : QWidget(nullptr, Qt::Window), owner_(&owner), request_(request), flow_(this) {
   setObjectName(QStringLiteral("VIEWERWINDOW"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Viewing PDF"));
+  setWindowTitle(QLatin1String(core::kViewingCaption));
   setFont(WindowFont());
   controls_ = BuildViewerControls(this);
   controls_.page_area->installEventFilter(this);

@@ -53,7 +53,7 @@ struct ButtonRow {
   std::vector<std::string> texts;
 };
 
-TEST(Actions, EachButtonSaysWhatTheDesignSays) {
+TEST(TestBedActions, EachButtonSaysWhatTheDesignSays) {
   const ButtonRow rows[] = {
       {"connection", "?BUTTON1", kAsMade, 1, "", {"DLL returned: 12345"}},
       {"page count", "?BUTTON1:2", kAsMade, 1, "PDFium Page Count Test", {"Good.Pdf contains 6 pages."}},
@@ -107,7 +107,7 @@ TEST(Actions, EachButtonSaysWhatTheDesignSays) {
   }
 }
 
-TEST(Actions, TheSelectedPageGoesToItsOwnJpeg) {
+TEST(TestBedActions, TheSelectedPageGoesToItsOwnJpeg) {
   ScratchFolder folder;
   nvtest::WriteTestBedPdfs(folder.Path());
   const SamplePaths paths = SamplePaths::In(folder.Path());
@@ -118,7 +118,7 @@ TEST(Actions, TheSelectedPageGoesToItsOwnJpeg) {
             (Messages{{"", "Error generating the .Jpg from the selected PDF page"}}));
 }
 
-TEST(Actions, ThePageTextIsThePagesOwn) {
+TEST(TestBedActions, ThePageTextIsThePagesOwn) {
   ScratchFolder folder;
   nvtest::WriteTestBedPdfs(folder.Path());
   const Messages messages = Press("?BUTTON1:19", SamplePaths::In(folder.Path()));
@@ -127,7 +127,7 @@ TEST(Actions, ThePageTextIsThePagesOwn) {
   EXPECT_NE(messages[0].text.find("Page two holds the text to extract."), std::string::npos) << messages[0].text;
 }
 
-TEST(Actions, EveryButtonOfTheTablesIsOnItsTab) {
+TEST(TestBedActions, EveryButtonOfTheTablesIsOnItsTab) {
   std::vector<std::string> labels;
   for (auto tab : {BatchTabControls(), DataExtractionTabControls(), ViewerTabControls(), RetrieveTabControls()}) {
     for (const PlacedControl& control : tab) labels.emplace_back(control.label);

@@ -18,7 +18,7 @@
 namespace vexbed::core {
 namespace {
 
-TEST(ViewerRules, NavigationFollowsThePage) {
+TEST(TestBedViewerRules, NavigationFollowsThePage) {
   struct Row {
     const char* name;
     int current, count;
@@ -43,7 +43,7 @@ TEST(ViewerRules, NavigationFollowsThePage) {
   EXPECT_STREQ(ZoomButtonTooltip(true), "Fit the whole page in the window");
 }
 
-TEST(ViewerRules, StepsAndTheGoToEntry) {
+TEST(TestBedViewerRules, StepsAndTheGoToEntry) {
   EXPECT_EQ(StepTarget(PageStep::kFirst, 3, 5), 1);
   EXPECT_EQ(StepTarget(PageStep::kPrevious, 3, 5), 2);
   EXPECT_EQ(StepTarget(PageStep::kNext, 3, 5), 4);
@@ -64,14 +64,14 @@ TEST(ViewerRules, StepsAndTheGoToEntry) {
   EXPECT_EQ(PageOutsideDocument(5), (Message{"PDF Viewer", "Enter a page number from 1 to 5."}));
 }
 
-TEST(ViewerRules, FindStartsAfterTheLastMatchOfTheSameText) {
+TEST(TestBedViewerRules, FindStartsAfterTheLastMatchOfTheSameText) {
   EXPECT_EQ(FindStartPage(2, 2, true, 5), 3);
   EXPECT_EQ(FindStartPage(5, 5, true, 5), 1);
   EXPECT_EQ(FindStartPage(2, 2, false, 5), 2);
   EXPECT_EQ(FindStartPage(2, 0, true, 5), 2);
 }
 
-TEST(ViewerRules, PrintAndRotateOutcomes) {
+TEST(TestBedViewerRules, PrintAndRotateOutcomes) {
   EXPECT_EQ(PrintOutcome(0), std::nullopt);
   EXPECT_EQ(PrintOutcome(1), std::nullopt);
   EXPECT_EQ(PrintOutcome(-3), (Message{"PDF Viewer", "Could not print the PDF. DLL returned -3"}));
@@ -81,7 +81,7 @@ TEST(ViewerRules, PrintAndRotateOutcomes) {
   EXPECT_EQ(ViewingSavedCopy("/f/a.pdf"), "Viewing saved copy: /f/a.pdf");
 }
 
-TEST(ViewerRules, RotateSavesACopyAndRefusesAnExistingOne) {
+TEST(TestBedViewerRules, RotateSavesACopyAndRefusesAnExistingOne) {
   test::ScratchFolder folder;
   const std::string pdf = folder.Write("three.pdf", nvtest::NumberedPdf(3));
   const std::string turned = folder.File("turned.pdf");
@@ -90,7 +90,7 @@ TEST(ViewerRules, RotateSavesACopyAndRefusesAnExistingOne) {
   EXPECT_EQ(again, (Message{"Rotate PDF", "The output already exists. Choose a new filename."}));
 }
 
-TEST(ViewerSession, PreviewsAlternateAndAMatchIsForgottenOnTheNextPage) {
+TEST(TestBedViewerSession, PreviewsAlternateAndAMatchIsForgottenOnTheNextPage) {
   ViewerStart start;
   start.file = "/f/x.pdf";
   start.page_count = 3;
@@ -118,7 +118,7 @@ TEST(ViewerSession, PreviewsAlternateAndAMatchIsForgottenOnTheNextPage) {
   EXPECT_EQ(session.StepTarget(PageStep::kLast), 3);
 }
 
-TEST(ViewerTab, PressesOpenTheViewerOrAskForTheBatch) {
+TEST(TestBedViewerTab, PressesOpenTheViewerOrAskForTheBatch) {
   test::ScratchFolder folder;
   const SamplePaths paths = SamplePaths::In(folder.Path());
   const auto press = [&paths](std::string_view label) {
@@ -151,10 +151,10 @@ TEST(ViewerTab, PressesOpenTheViewerOrAskForTheBatch) {
   EXPECT_FALSE(titled.request->print_allowed);
   const ViewerPress good = press("?BUTTON1:22");
   ASSERT_TRUE(good.request);
-  EXPECT_TRUE(good.request->file_name.ends_with("good.pdf")) << good.request->file_name;
+  EXPECT_EQ(good.request->file_name, folder.File(test::AsFound("good.pdf", "Good.pdf")));
 }
 
-TEST(WindowPlacement, WritesWhatTheWindowClosesIn) {
+TEST(TestBedWindowPlacement, WritesWhatTheWindowClosesIn) {
   struct Row {
     const char* name;
     PlacementState state;
@@ -177,7 +177,7 @@ TEST(WindowPlacement, WritesWhatTheWindowClosesIn) {
   }
 }
 
-TEST(WindowPlacement, ReadsOnlyValidEntries) {
+TEST(TestBedWindowPlacement, ReadsOnlyValidEntries) {
   EXPECT_EQ(ReadPlacement(IniLines("[Main]\nXPos=1\nYPos=2\n"), kMainSection, true), std::nullopt);
   EXPECT_EQ(ReadPlacement(IniLines("[Main]\nMaximize=maybe\n"), kMainSection, true), std::nullopt);
   const auto normal = ReadPlacement(IniLines("[main]\nMaximize=no\nXPos=-5\nYPos=7\nWidth=300\nHeight=x\n"), kMainSection, true);
@@ -197,7 +197,7 @@ TEST(WindowPlacement, ReadsOnlyValidEntries) {
   EXPECT_EQ(fixed->size, std::nullopt);
 }
 
-TEST(WindowUnits, QuarterWidthsAndEighthHeights) {
+TEST(TestBedWindowUnits, QuarterWidthsAndEighthHeights) {
   // 52 letters 364 pixels wide: 14 a pair of letters, 7 a letter.
   EXPECT_EQ(AverageCharWidth(364), 7);
   EXPECT_EQ(AverageCharWidth(338), 7);  // 13 rounds up
@@ -211,7 +211,7 @@ TEST(WindowUnits, QuarterWidthsAndEighthHeights) {
   EXPECT_EQ(WindowUnits(0, 0).PixelsAcross(4), 1);  // a font without a size counts as one pixel
 }
 
-TEST(ShellLayout, OverviewAndRequests) {
+TEST(TestBedShellLayout, OverviewAndRequests) {
   const std::string overview = OverviewText();
   EXPECT_TRUE(overview.starts_with("Nolvane Overview\r\n\r\nA Win32 PDF toolkit for Clarion applications.\r\n"));
   EXPECT_TRUE(overview.ends_with("Text search and extraction use the text already in the PDF."));
