@@ -14,6 +14,7 @@ add_subdirectory(toolkit)
 add_subdirectory(tools)
 if(NOLVANE_BUILD_TESTS)
   add_subdirectory(samples)
+  add_subdirectory(testbed/core)
   add_subdirectory(tests/windows)
 endif()
 # Last, so that every program it ships is known.

@@ -7,15 +7,13 @@
 #include <atomic>
 #include <memory>
 
-#include "viewer/find_walk.h"
+#include "common/core_bridge.h"
+#include "core/find_walk.h"
 #include "viewer/viewer_window.h"
 
 namespace vexbed {
 
 namespace {
-
-// How often a long walk tells the window where it is.
-constexpr qint64 kProgressEveryMs = 100;
 
 // Shows the walk's progress in status zone 2 from the worker thread, at
 // most every 100 ms, without waiting for the window.
@@ -24,12 +22,12 @@ std::function<void(int)> ProgressTo(QLabel* zone, int page_count) {
   since->start();
   QPointer<QLabel> target(zone);
   return [target, page_count, since](int page) {
-    if (since->elapsed() < kProgressEveryMs) return;
+    if (since->elapsed() < core::kProgressEveryMs) return;
     since->restart();
     QMetaObject::invokeMethod(
         target.data(),
         [target, page, page_count] {
-          if (target) target->setText(QStringLiteral("Searching... page %1 of %2").arg(page).arg(page_count));
+          if (target) target->setText(FromCore(core::SearchProgress(page, page_count)));
         },
         Qt::QueuedConnection);
   };
@@ -38,36 +36,34 @@ std::function<void(int)> ProgressTo(QLabel* zone, int page_count) {
 }  // namespace
 
 void ViewerWindow::FindNext() {
-  const QString text = TrimmedFindText(controls_.find_text->text());
-  controls_.find_text->setText(text);
-  if (text.isEmpty()) {
-    SetZone2(QStringLiteral("Enter text to find."));
+  const std::string text = core::TrimmedFindText(ToCore(controls_.find_text->text()));
+  controls_.find_text->setText(FromCore(text));
+  if (text.empty()) {
+    SetZone2(QLatin1String(core::kEnterFindText));
     controls_.find_text->setFocus();
     return;
   }
-  int start = current_page_;
-  if (current_page_ == last_match_page_ && text == last_find_text_) start = NextSearchPage(start, page_count_);
-  SetZone2(QStringLiteral("Searching..."));
+  const int start = session_.FindStart(text);
+  SetZone2(QLatin1String(core::kSearching));
   auto stop = std::make_shared<std::atomic_bool>(false);
   find_stop_ = stop;
-  Call<FindOutcome>(
-      [file = current_file_, start, count = page_count_, term = text.toUtf8(),
-       progress = ProgressTo(controls_.zone2, page_count_),
-       stop] { return FindWalk(file, start, count, term, progress, *stop); },
-      [this, text](FindOutcome outcome) {
+  Call<core::FindOutcome>(
+      [file = session_.File(), start, count = session_.PageCount(), text,
+       progress = ProgressTo(controls_.zone2, session_.PageCount()),
+       stop] { return core::FindWalk(file, start, count, text, progress, *stop); },
+      [this, text](core::FindOutcome outcome) {
         ReleaseStopControls();
-        if (outcome.kind != FindOutcome::Kind::kFound) {
-          SetZone2(FindStatus(outcome));
+        if (outcome.kind != core::FindOutcome::Kind::kFound) {
+          SetZone2(FromCore(core::FindStatus(outcome)));
           return;
         }
         GoToPage(outcome.page, [this, text, outcome] {
-          if (current_page_ != outcome.page) {
-            SetZone2(QStringLiteral("Matching page could not display."));
+          if (session_.CurrentPage() != outcome.page) {
+            SetZone2(QLatin1String(core::kMatchNotShown));
             return;
           }
-          last_match_page_ = current_page_;
-          last_find_text_ = text;
-          SetZone2(FindStatus(outcome));
+          session_.Matched(text);
+          SetZone2(FromCore(core::FindStatus(outcome)));
         });
       });
   HoldStopControls();
@@ -97,12 +93,12 @@ void ViewerWindow::ReleaseStopControls() {
 }
 
 void ViewerWindow::GoToEnteredPage() {
-  const qint64 page = controls_.jump_page->text().toLongLong();  // up to ten digits; empty is 0
-  if (page >= 1 && page <= page_count_) {
-    GoToPage(static_cast<int>(page), [this] { controls_.jump_page->setText(QString::number(current_page_)); });
+  const std::optional<int> page = core::EnteredPage(ToCore(controls_.jump_page->text()), session_.PageCount());
+  if (page) {
+    GoToPage(*page, [this] { controls_.jump_page->setText(QString::number(session_.CurrentPage())); });
     return;
   }
-  Tell({QStringLiteral("PDF Viewer"), QStringLiteral("Enter a page number from 1 to %1.").arg(page_count_)},
+  Tell(FromCore(core::PageOutsideDocument(session_.PageCount())),
        [this] {
          // A disabled window takes no focus: it goes to the entry once the
          // viewer accepts input again.

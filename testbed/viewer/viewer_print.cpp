@@ -1,6 +1,7 @@
 // Print: the library's print dialog owned by the viewer window. It runs on
 // the GUI thread, which owns the dialog; no wheel movement is collected
 // while the dialog is open.
+#include "common/core_bridge.h"
 #include "nolvane.h"
 #include "viewer/viewer_window.h"
 
@@ -14,13 +15,9 @@ void ViewerWindow::PrintCurrentFile() {
     wheel_.pending = false;
     wheel_.delta = 0;
   }
-  const int32_t result = NV_PrintPDF(current_file_.constData(), static_cast<intptr_t>(winId()));
+  const int32_t result = NV_PrintPDF(session_.File().c_str(), static_cast<intptr_t>(winId()));
   if (hooked) wheel_.enabled = true;
-  // 0 printed and 1 cancelled say nothing.
-  if (result < 0) {
-    Tell({QStringLiteral("PDF Viewer"),
-          QStringLiteral("Could not print the PDF. DLL returned ") + QString::number(result)});
-  }
+  if (const std::optional<core::Message> failure = core::PrintOutcome(result)) Tell(FromCore(*failure));
 }
 
 }  // namespace vexbed
