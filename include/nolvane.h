@@ -46,7 +46,12 @@
 
 /* Every function: success, and a bad argument (a null pointer, a buffer size
  * of 0 or less, empty or overlong text, a path that is not valid UTF-8 or
- * holds "|", a number out of range, a list that does not parse). */
+ * holds "|", a number out of range, a list that does not parse). For the
+ * functions that write a PDF (and the folder of NV_SplitPDF) a bad argument
+ * is also an output path that ends in "\" or "/", whose file name holds ":"
+ * (a stream of another file on Windows: out.pdf:x), or that names a device
+ * on Windows (NUL, CON, COM1, also with an extension: NUL.pdf); for the JPEG
+ * functions a JPEG file name that holds ":". */
 #define NV_OK 0
 #define NV_BAD_ARGUMENT (-1)
 
@@ -161,11 +166,12 @@ int32_t NV_API NV_RotatePDFAllPages(const char* pdfPath, int32_t angle,
 
 /* Renders one page, *width pixels wide, to the JPEG file jpgPath at *quality
  * (1-100), replacing an existing JPEG. 0 done; -1 bad argument (also when
- * jpgPath names the PDF itself, by any path or link); -2 not loadable;
+ * jpgPath names the PDF itself, by any path or link, or its file name holds
+ * ":", as page.jpg:x or doc.pdf::$DATA); -2 not loadable;
  * -3 page outside the document; -4 page not loaded; -5 page not rendered
  * (unusable page size, image beyond 20000 rows or 256 MiB, renderer failure,
- * internal failure); -6 JPEG not written (no file name, missing folder,
- * encoding or move failed); -7 (Windows) the imaging component cannot be
+ * internal failure); -6 JPEG not written (no file name, a device name on
+ * Windows, missing folder, encoding or move failed); -7 (Windows) the imaging component cannot be
  * reached through COM. No temporary file remains after any result. */
 int32_t NV_API NV_ExtractJPG(const char* pdfPath, const int32_t* page,
                              const char* jpgPath, const int32_t* width,
