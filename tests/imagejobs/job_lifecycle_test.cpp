@@ -5,17 +5,21 @@
 #include <atomic>
 #include <cstdlib>
 #include <condition_variable>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <optional>
 #include <thread>
 
 #include "frame/engine_session.h"
+#include "frame/handle_owners.h"
 #include "frame/test_hooks.h"
 #include "imagejobs/fnv1a.h"
+#include "imagejobs/image_pdf_writer.h"
 #include "imagejobs/job_limits.h"
 #include "imagejobs/job_registry.h"
 #include "nolvane.h"
+#include "platform/reading.h"
 #include "samples/bmp_files.h"
 #include "samples/image_files.h"
 #include "support/child_process.h"
@@ -224,6 +228,49 @@ TEST_F(ImageJobs, PageLimit) {
     EXPECT_EQ(nv::JobRegistry::Instance().Find(second)->bytes_written, written);
   }
   EXPECT_EQ(NV_AbortImagePDF(second), NV_OK);
+}
+
+// A JPEG of `size` bytes, sparse where the system allows: the start of a
+// real one (its markers up to the scan), zeros, and the end-of-image marker.
+void WriteSparseJpeg(const std::string& path, const std::string& start, uint64_t size) {
+  nvtest::WriteBytes(path, start);
+  std::filesystem::resize_file(path, size);
+  const nv::ScopedFile file(std::fopen(path.c_str(), "r+b"));
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(nv::platform::SeekTo(file.get(), size - 2));
+  ASSERT_EQ(std::fwrite("\xFF\xD9", 1, 2, file.get()), 2u);
+}
+
+// Sizes past 2 and 4 GiB are read whole on every build: with one byte fewer
+// left under the job's byte limit than the file holds, the add reaches the
+// limit (a size cut to 32 bits would pass it and make a broken page, a
+// negative one refuse the file) and nothing is written.
+TEST_F(ImageJobs, JpegsOfMoreThanTwoAndFourGibibytesAreSizedWhole) {
+  const struct {
+    const char* name;
+    uint64_t size;
+  } sizes[] = {{"2.5 GiB", 5ull << 29}, {"4 GiB + 1 MiB", (4ull << 30) + (1ull << 20)}};
+  const std::string big = folder_.File("big.jpg");
+  for (const auto& row : sizes) {
+    WriteSparseJpeg(big, jpeg_, row.size);
+    for (const auto add : {&NV_AddJPGPage, &NV_AddImageFile}) {
+      SCOPED_TRACE(std::string(row.name) + (add == &NV_AddJPGPage ? ", as JPEG" : ", sniffed"));
+      const int32_t id = Begin();
+      const uint64_t written = [&] {
+        const auto lock = nv::JobRegistry::Instance().Lock();
+        nv::ImageJob& job = *nv::JobRegistry::Instance().Find(id);
+        job.bytes_written = nv::kImagePdfByteLimit - (row.size - 1);
+        return job.bytes_written;
+      }();
+      EXPECT_EQ(add(id, big.c_str()), NV_JOB_LIMIT_REACHED);
+      {
+        const auto lock = nv::JobRegistry::Instance().Lock();
+        EXPECT_EQ(nv::JobRegistry::Instance().Find(id)->bytes_written, written);
+      }
+      EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
+    }
+  }
+  std::filesystem::remove(big);
 }
 
 // What a long run of adds may add to the process once it is under way:

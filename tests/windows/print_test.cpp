@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "dialog_answerer.h"
 #include "nolvane.h"
+#include "platform/reading.h"
 #include "platform/win32/wide_text.h"
 #include "print_module/printed_pages.h"
 #include "print_spooler.h"
@@ -202,6 +205,45 @@ TEST_F(WindowsPrint, BadOwnersAndMissingFilesShowNoDialog) {
     EXPECT_EQ(NV_PrintPDF(row.path.c_str(), reinterpret_cast<intptr_t>(row.owner)), row.expected);
   }
   EXPECT_EQ(answerer.dialogs_seen(), 0);
+}
+
+// The PDF stretched to `size` bytes, sparse: its objects stay at the start,
+// its cross-reference table and trailer move to the end, zeros between.
+void WriteStretchedPdf(const std::string& path, const std::string& pdf, uint64_t size) {
+  const size_t table = pdf.rfind("xref\n");
+  const size_t start_mark = pdf.rfind("startxref\n");
+  ASSERT_NE(table, std::string::npos);
+  ASSERT_NE(start_mark, std::string::npos);
+  const std::string table_and_trailer = pdf.substr(table, start_mark - table);
+  // The new table's offset has ten digits, like every offset past 4 GiB.
+  const size_t tail_size = table_and_trailer.size() + std::string("startxref\n").size() + 10 +
+                           std::string("\n%%EOF\n").size();
+  const uint64_t table_at = size - tail_size;
+  const std::string tail =
+      table_and_trailer + "startxref\n" + std::to_string(table_at) + "\n%%EOF\n";
+  ASSERT_EQ(tail.size(), tail_size);
+  nvwin::WriteBytes(path, pdf.substr(0, table));
+  std::filesystem::resize_file(path, table_at);
+  FILE* file = std::fopen(path.c_str(), "r+b");
+  ASSERT_NE(file, nullptr);
+  const bool written = nv::platform::SeekTo(file, table_at) &&
+                       std::fwrite(tail.data(), 1, tail.size(), file) == tail.size();
+  ASSERT_EQ(std::fclose(file), 0);
+  ASSERT_TRUE(written);
+}
+
+// PDFium's reader interface counts in 32 bits on Windows: a file of more
+// than 4 GiB that the page count opens reaches the dialog too.
+TEST_F(WindowsPrint, AFileOfMoreThanFourGibibytesReachesTheDialog) {
+  const std::string pdf = Write("");
+  WriteStretchedPdf(pdf, BarredPdf(2), (4ull << 30) + (1ull << 20));
+  ASSERT_EQ(NV_GetPageCount(pdf.c_str()), 2);
+  {
+    DialogAnswerer answerer({.print = false});
+    EXPECT_EQ(Print(pdf), NV_PRINT_CANCELLED);
+    EXPECT_EQ(answerer.dialogs_seen(), 1);
+  }
+  std::filesystem::remove(pdf);
 }
 
 // The dialog runs in the thread's own apartment when it has one, and the
