@@ -188,16 +188,28 @@ TEST_F(ImageJobs, AFileAppearingAtTheOutputSurvives) {
   EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"a.jpg", "out.pdf"}));
 }
 
+// The record a job keeps of its last page, read between calls.
+nv::PageRecord LastPage(int32_t id) {
+  const auto lock = nv::JobRegistry::Instance().Lock();
+  return nv::JobRegistry::Instance().Find(id)->pages.back();
+}
+
+// The byte is changed through the job's own stream: on Windows nothing else
+// can open the file.
 TEST_F(ImageJobs, AByteChangedBeforeTheCheckFailsVerification) {
   const int32_t id = Begin();
   ASSERT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), NV_OK);
+  FILE* const stream = [&] {
+    const auto lock = nv::JobRegistry::Instance().Lock();
+    return nv::JobRegistry::Instance().Find(id)->output.stream.get();
+  }();
+  const uint64_t changed = LastPage(id).data_offset + jpeg_.size() / 2;
   nv::hooks::Set(nv::hooks::Point::kBeforeVerify, [&] {
-    const std::string temp = folder_.File(*Temporaries().begin());
-    std::string bytes = nvtest::ReadFile(temp);
-    const size_t data = nvtest::StoredImages(bytes).at(0).data_offset;
-    bytes[data + jpeg_.size() / 2] ^= 0x01;
-    std::fstream file(temp, std::ios::in | std::ios::out | std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    uint8_t byte = 0;
+    ASSERT_EQ(nv::platform::ReadAt(nv::platform::DescriptorOf(stream), changed, &byte, 1), 1);
+    ASSERT_TRUE(nv::platform::SeekTo(stream, changed));
+    ASSERT_NE(std::fputc(byte ^ 0x01, stream), EOF);
+    ASSERT_EQ(std::fflush(stream), 0);
   });
   EXPECT_EQ(NV_FinishImagePDF(id), NV_JOB_VERIFY_FAILED);
   EXPECT_FALSE(std::filesystem::exists(folder_.File("out.pdf")));
@@ -288,12 +300,6 @@ void ExpectFlat(const nvtest::FootprintWatch& footprint) {
 
 uint64_t DigestOf(const std::string& bytes) {
   return nv::Fnv1a(nv::kFnv1aOffsetBasis, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-}
-
-// The record a job keeps of its last page, read between calls.
-nv::PageRecord LastPage(int32_t id) {
-  const auto lock = nv::JobRegistry::Instance().Lock();
-  return nv::JobRegistry::Instance().Find(id)->pages.back();
 }
 
 TEST_F(ImageJobs, APassedThroughPageHasItsDigestWhenItsAddReturns) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "frame/call_frame.h"
+#include "platform/library_unload.h"
 
 namespace nv {
 namespace {
@@ -11,16 +12,17 @@ namespace {
 // thread still running at exit never meets a destroyed lock.
 constinit platform::ProcessLock registry_lock;
 
-// At exit (or unload) the jobs go, but the table itself stays valid and
-// empty for any call that still arrives.
-struct DestroyJobsAtExit {
-  ~DestroyJobsAtExit() { JobRegistry::Instance().DestroyAll(); }
-} destroy_jobs_at_exit;
-
 }  // namespace
 
+// The jobs go, but the table itself stays valid and empty for any call that
+// still arrives.
+void OnLibraryUnload() { JobRegistry::Instance().DestroyAll(); }
+
 JobRegistry& JobRegistry::Instance() {
-  static JobRegistry* const registry = new JobRegistry;
+  static JobRegistry* const registry = [] {
+    platform::ArmLibraryUnload();
+    return new JobRegistry;
+  }();
   return *registry;
 }
 

@@ -1,16 +1,6 @@
 #include "render/print_source.h"
 
-#include <limits>
-
 namespace nv::print {
-
-namespace {
-
-bool FitsReaderInterface(uint64_t size) {
-  return size <= std::numeric_limits<unsigned long>::max();
-}
-
-}  // namespace
 
 PrintSource::PrintSource(const std::string& path) : path_(path), file_(path) {
   if (!file_ || !FitsReaderInterface(file_.size())) return;

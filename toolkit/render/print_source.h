@@ -2,9 +2,9 @@
 // it (the page count and every page of the job) comes from the file as it
 // was opened, so a rename onto its name or an unlink while the dialog is
 // open changes nothing that is printed; on Windows writers are also denied.
-// PDFium's reader interface counts in unsigned long, 32 bits on Windows: a
-// file too long for it is loaded by its path instead, while the guard stays
-// open, so no writer can change it there either.
+// A file too long for PDFium's reader interface is loaded by its path
+// instead, while the guard stays open, so no writer can change it there
+// either.
 #pragma once
 
 #include <string>
