@@ -207,29 +207,38 @@ TEST_F(WindowsPrint, BadOwnersAndMissingFilesShowNoDialog) {
   EXPECT_EQ(answerer.dialogs_seen(), 0);
 }
 
-// The PDF stretched to `size` bytes, sparse: its objects stay at the start,
-// its cross-reference table and trailer move to the end, zeros between.
+// A ten-digit offset, as cross-reference entries and offsets past 4 GiB
+// have.
+std::string TenDigits(uint64_t value) {
+  const std::string digits = std::to_string(value);
+  return std::string(10 - std::min<size_t>(10, digits.size()), '0') + digits;
+}
+
+// The PDF moved to the end of a sparse file of `size` bytes: only its header
+// stays at the start, so a reader whose positions are cut to 32 bits finds
+// zeros there; the cross-reference offsets move with the objects.
 void WriteStretchedPdf(const std::string& path, const std::string& pdf, uint64_t size) {
-  const size_t table = pdf.rfind("xref\n");
-  const size_t start_mark = pdf.rfind("startxref\n");
-  ASSERT_NE(table, std::string::npos);
-  ASSERT_NE(start_mark, std::string::npos);
-  const std::string table_and_trailer = pdf.substr(table, start_mark - table);
-  // The new table's offset has ten digits, like every offset past 4 GiB.
-  const size_t tail_size = table_and_trailer.size() + std::string("startxref\n").size() + 10 +
-                           std::string("\n%%EOF\n").size();
-  const uint64_t table_at = size - tail_size;
-  const std::string tail =
-      table_and_trailer + "startxref\n" + std::to_string(table_at) + "\n%%EOF\n";
-  ASSERT_EQ(tail.size(), tail_size);
-  nvwin::WriteBytes(path, pdf.substr(0, table));
-  std::filesystem::resize_file(path, table_at);
-  FILE* file = std::fopen(path.c_str(), "r+b");
+  const size_t body = pdf.find("1 0 obj");
+  const size_t start_mark = pdf.rfind("startxref\n") + std::string("startxref\n").size();
+  const size_t table = std::stoull(pdf.substr(start_mark));
+  ASSERT_EQ(pdf.compare(table, 5, "xref\n"), 0);
+  std::string moved = pdf.substr(body, start_mark - body);
+  const uint64_t gap = size - (moved.size() + 10 + std::string("\n%%EOF\n").size()) - body;
+  // Entries of 20 bytes after the "xref" and "0 N" lines; in use ends in "n".
+  for (size_t at = moved.find('\n', table - body + 5) + 1; moved.compare(at, 7, "trailer") != 0;
+       at += 20) {
+    if (moved[at + 17] == 'n') moved.replace(at, 10, TenDigits(std::stoull(moved.substr(at, 10)) + gap));
+  }
+  moved += TenDigits(table + gap) + "\n%%EOF\n";
+  nvwin::WriteBytes(path, pdf.substr(0, body));
+  std::filesystem::resize_file(std::filesystem::u8path(path), body + gap);
+  FILE* file = _wfopen(nv::platform::Widen(path).value().c_str(), L"r+b");
   ASSERT_NE(file, nullptr);
-  const bool written = nv::platform::SeekTo(file, table_at) &&
-                       std::fwrite(tail.data(), 1, tail.size(), file) == tail.size();
+  const bool written = nv::platform::SeekTo(file, body + gap) &&
+                       std::fwrite(moved.data(), 1, moved.size(), file) == moved.size();
   ASSERT_EQ(std::fclose(file), 0);
   ASSERT_TRUE(written);
+  ASSERT_EQ(std::filesystem::file_size(std::filesystem::u8path(path)), size);
 }
 
 // PDFium's reader interface counts in 32 bits on Windows: a file of more

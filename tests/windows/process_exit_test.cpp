@@ -110,21 +110,23 @@ TEST(ProcessExit, EndsAtOnceWithAJobCallInFlightAndLeavesNoTemporaryFile) {
   const std::string jpeg = images.File("large.jpg");
   WriteSparseJpeg(jpeg, 1ull << 30);
   struct Row {
+    const char* name;
     const char* call;
     std::string image;
   };
   const Row rows[] = {
-      {"add", bmp},
-      {"finish", bmp},
-      {"abort", bmp},
-      {"finish-own-work", jpeg},
+      {"an add decoding a BMP", "add", bmp},
+      {"an add copying a JPEG (reading and writing streams)", "add", jpeg},
+      {"a finish waiting for an add", "finish", bmp},
+      {"an abort waiting for an add", "abort", bmp},
+      {"a finish checking a 1 GiB file", "finish-own-work", jpeg},
   };
   for (const Row& row : rows) {
     for (const char* way : {"exit-process", "return"}) {
-      SCOPED_TRACE(std::string(row.call) + ", " + way);
+      SCOPED_TRACE(std::string(row.name) + ", " + way);
       const nvwin::TempFolder folder;
       const Ending ending = RunExitCaller({row.call, way, folder.File("out.pdf"), row.image});
-      std::cout << row.call << ", " << way << ": ended after " << ending.seconds << " s\n";
+      std::cout << row.name << ", " << way << ": ended after " << ending.seconds << " s\n";
       ASSERT_TRUE(ending.ended) << "still running after " << kHangMilliseconds / 1000 << " s";
       EXPECT_EQ(ending.status, 0u) << "3: the call returned before the process ended";
       EXPECT_FALSE(HoldsTemporaryFiles(folder)) << "a temporary file was left behind";
