@@ -31,11 +31,12 @@ struct Ending {
   double seconds = 0;  // from the start of the process to its end
 };
 
-Ending RunExitCaller(const std::vector<std::string>& arguments) {
+// Runs one of the test programs beside this one.
+Ending RunCaller(const wchar_t* name, const std::vector<std::string>& arguments) {
   wchar_t own[MAX_PATH];
   const DWORD length = GetModuleFileNameW(nullptr, own, MAX_PATH);
   std::wstring program(own, length);
-  program = program.substr(0, program.find_last_of(L"\\/") + 1) + L"nolvane_exit_caller.exe";
+  program = program.substr(0, program.find_last_of(L"\\/") + 1) + name;
   std::wstring command = L"\"" + program + L"\"";
   for (const std::string& argument : arguments) {
     command += L" \"" + nv::platform::Widen(argument).value() + L"\"";
@@ -125,7 +126,8 @@ TEST(ProcessExit, EndsAtOnceWithAJobCallInFlightAndLeavesNoTemporaryFile) {
     for (const char* way : {"exit-process", "return"}) {
       SCOPED_TRACE(std::string(row.name) + ", " + way);
       const nvwin::TempFolder folder;
-      const Ending ending = RunExitCaller({row.call, way, folder.File("out.pdf"), row.image});
+      const Ending ending =
+          RunCaller(L"nolvane_exit_caller.exe", {row.call, way, folder.File("out.pdf"), row.image});
       std::cout << row.name << ", " << way << ": ended after " << ending.seconds << " s\n";
       ASSERT_TRUE(ending.ended) << "still running after " << kHangMilliseconds / 1000 << " s";
       EXPECT_EQ(ending.status, 0u) << "3: the call returned before the process ended";
@@ -133,6 +135,17 @@ TEST(ProcessExit, EndsAtOnceWithAJobCallInFlightAndLeavesNoTemporaryFile) {
       EXPECT_EQ(folder.Names(), std::vector<std::string>{});
     }
   }
+}
+
+// FreeLibrary leaves the caller's other threads running: there the library
+// destroys its unfinished jobs, as it always has.
+TEST(ProcessExit, FreeLibraryDeletesTheTemporaryFilesOfUnfinishedJobs) {
+  const nvwin::TempFolder folder;
+  const Ending ending = RunCaller(L"nolvane_unload_caller.exe",
+                                  {folder.path(), nvwin::Fixture("photo.jpg")});
+  ASSERT_TRUE(ending.ended);
+  EXPECT_EQ(ending.status, 0u);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
 }  // namespace
