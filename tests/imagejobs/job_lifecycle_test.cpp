@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <condition_variable>
 #include <filesystem>
@@ -406,6 +407,32 @@ TEST_F(ImageJobs, AProcessExitingWithAnOpenJobLeavesNoTemporaryFile) {
               }),
               0);
     EXPECT_EQ(folder_.Entries(), std::set<std::string>{"a.jpg"});
+  }
+}
+
+// exit() runs the library's static destructor while the process's other
+// threads run on; one may be inside a job call that never ends (an add
+// opening a pipe that nobody writes), holding the job registry. The exit
+// waits for no call and still deletes the job's temporary file.
+TEST_F(ImageJobs, AnExitWithAnotherThreadInsideAJobCallEndsAndLeavesNoTemporaryFile) {
+  NVTEST_LINUX_ONLY("fork, pipes") {
+    const std::string pipe = folder_.File("pipe.png");
+    ASSERT_TRUE(nvtest::MakeNamedPipe(pipe));
+    for (const char* second_call : {"none", "finish", "abort"}) {
+      SCOPED_TRACE(std::string("then ") + second_call);
+      const int ended = nvtest::ExitCodeOfChildWithin(std::chrono::seconds(60), [&] {
+        int32_t id = 0;
+        if (NV_BeginImagePDF(folder_.File("out.pdf").c_str(), &id) != NV_OK) return 1;
+        std::thread([&] { NV_AddImageFile(id, pipe.c_str()); }).detach();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (std::string(second_call) == "finish") std::thread([&] { NV_FinishImagePDF(id); }).detach();
+        if (std::string(second_call) == "abort") std::thread([&] { NV_AbortImagePDF(id); }).detach();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return 0;
+      });
+      EXPECT_EQ(ended, 0) << nvtest::kChildKilled << ": the exit waited for the call in flight";
+      EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"a.jpg", "pipe.png"}));
+    }
   }
 }
 

@@ -4,7 +4,8 @@ namespace nv::platform {
 namespace {
 
 // Runs at exit() and at dlclose, while the process's other threads still
-// run: a job call in flight on another thread finishes first.
+// run; one of them may be inside a job call that never ends, so the
+// registry waits for none (JobRegistry::DestroyAllOrDeleteTheirFiles).
 struct UnloadAtExit {
   ~UnloadAtExit() { OnLibraryUnload(); }
 };
