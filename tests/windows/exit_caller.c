@@ -11,6 +11,7 @@
  * when the call returned first (the scene did not come about); 1 when the
  * job could not be set up; 2 on bad arguments. */
 #include <windows.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -21,34 +22,29 @@ static const char* image = NULL;
 static volatile LONG calls_returned = 0;
 static HANDLE entering = NULL;
 
-static DWORD WINAPI Add(LPVOID unused) {
-  (void)unused;
-  SetEvent(entering);
-  NV_AddImageFile(job, image);
-  InterlockedIncrement(&calls_returned);
-  return 0;
-}
+enum Call { kAdd, kFinish, kAbort };
 
-static DWORD WINAPI Finish(LPVOID unused) {
-  (void)unused;
+static DWORD WINAPI RunCall(LPVOID call) {
   SetEvent(entering);
-  NV_FinishImagePDF(job);
-  InterlockedIncrement(&calls_returned);
-  return 0;
-}
-
-static DWORD WINAPI Abort(LPVOID unused) {
-  (void)unused;
-  SetEvent(entering);
-  NV_AbortImagePDF(job);
+  switch ((enum Call)(intptr_t)call) {
+    case kAdd:
+      NV_AddImageFile(job, image);
+      break;
+    case kFinish:
+      NV_FinishImagePDF(job);
+      break;
+    case kAbort:
+      NV_AbortImagePDF(job);
+      break;
+  }
   InterlockedIncrement(&calls_returned);
   return 0;
 }
 
 /* Starts the call and waits until its thread is about to enter it. */
-static void Start(LPTHREAD_START_ROUTINE call) {
+static void Start(enum Call call) {
   ResetEvent(entering);
-  CloseHandle(CreateThread(NULL, 0, call, NULL, 0, NULL));
+  CloseHandle(CreateThread(NULL, 0, RunCall, (LPVOID)(intptr_t)call, 0, NULL));
   WaitForSingleObject(entering, INFINITE);
 }
 
@@ -65,12 +61,12 @@ int main(int argc, char** argv) {
   if (NV_BeginImagePDF(argv[3], &job) != NV_OK) return 1;
   if (strcmp(call, "finish-own-work") == 0) {
     if (NV_AddImageFile(job, image) != NV_OK) return 1;
-    Start(Finish);
+    Start(kFinish);
   } else {
-    Start(Add);
+    Start(kAdd);
     if (strcmp(call, "finish") == 0 || strcmp(call, "abort") == 0) {
       Sleep(100); /* the add holds the registry by now */
-      Start(strcmp(call, "finish") == 0 ? Finish : Abort);
+      Start(strcmp(call, "finish") == 0 ? kFinish : kAbort);
     } else if (strcmp(call, "add") != 0) {
       return 2;
     }
