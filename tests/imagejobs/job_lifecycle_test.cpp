@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "frame/engine_session.h"
-#include "frame/handle_owners.h"
 #include "frame/test_hooks.h"
 #include "imagejobs/fnv1a.h"
 #include "imagejobs/image_pdf_writer.h"
@@ -243,17 +242,6 @@ TEST_F(ImageJobs, PageLimit) {
   EXPECT_EQ(NV_AbortImagePDF(second), NV_OK);
 }
 
-// A JPEG of `size` bytes, sparse where the system allows: the start of a
-// real one (its markers up to the scan), zeros, and the end-of-image marker.
-void WriteSparseJpeg(const std::string& path, const std::string& start, uint64_t size) {
-  nvtest::WriteBytes(path, start);
-  std::filesystem::resize_file(path, size);
-  const nv::ScopedFile file(std::fopen(path.c_str(), "r+b"));
-  ASSERT_TRUE(file);
-  ASSERT_TRUE(nv::platform::SeekTo(file.get(), size - 2));
-  ASSERT_EQ(std::fwrite("\xFF\xD9", 1, 2, file.get()), 2u);
-}
-
 // Sizes past 2 and 4 GiB are read whole on every build: with one byte fewer
 // left under the job's byte limit than the file holds, the add reaches the
 // limit (a size cut to 32 bits would pass it and make a broken page, a
@@ -265,7 +253,7 @@ TEST_F(ImageJobs, JpegsOfMoreThanTwoAndFourGibibytesAreSizedWhole) {
   } sizes[] = {{"2.5 GiB", 5ull << 29}, {"4 GiB + 1 MiB", (4ull << 30) + (1ull << 20)}};
   const std::string big = folder_.File("big.jpg");
   for (const auto& row : sizes) {
-    WriteSparseJpeg(big, jpeg_, row.size);
+    ASSERT_TRUE(nvtest::WriteSparseFile(big, jpeg_, row.size, "\xFF\xD9"));
     for (const auto add : {&NV_AddJPGPage, &NV_AddImageFile}) {
       SCOPED_TRACE(std::string(row.name) + (add == &NV_AddJPGPage ? ", as JPEG" : ", sniffed"));
       const int32_t id = Begin();
@@ -283,7 +271,6 @@ TEST_F(ImageJobs, JpegsOfMoreThanTwoAndFourGibibytesAreSizedWhole) {
       EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
     }
   }
-  std::filesystem::remove(big);
 }
 
 // What a long run of adds may add to the process once it is under way:

@@ -7,14 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "dialog_answerer.h"
 #include "nolvane.h"
-#include "platform/reading.h"
 #include "platform/win32/wide_text.h"
 #include "print_module/printed_pages.h"
 #include "print_spooler.h"
@@ -230,15 +227,7 @@ void WriteStretchedPdf(const std::string& path, const std::string& pdf, uint64_t
     if (moved[at + 17] == 'n') moved.replace(at, 10, TenDigits(std::stoull(moved.substr(at, 10)) + gap));
   }
   moved += TenDigits(table + gap) + "\n%%EOF\n";
-  nvwin::WriteBytes(path, pdf.substr(0, body));
-  std::filesystem::resize_file(std::filesystem::u8path(path), body + gap);
-  FILE* file = _wfopen(nv::platform::Widen(path).value().c_str(), L"r+b");
-  ASSERT_NE(file, nullptr);
-  const bool written = nv::platform::SeekTo(file, body + gap) &&
-                       std::fwrite(moved.data(), 1, moved.size(), file) == moved.size();
-  ASSERT_EQ(std::fclose(file), 0);
-  ASSERT_TRUE(written);
-  ASSERT_EQ(std::filesystem::file_size(std::filesystem::u8path(path)), size);
+  ASSERT_TRUE(nvtest::WriteSparseFile(path, pdf.substr(0, body), size, moved));
 }
 
 // PDFium's reader interface counts in 32 bits on Windows: a file of more
@@ -252,7 +241,6 @@ TEST_F(WindowsPrint, AFileOfMoreThanFourGibibytesReachesTheDialog) {
     EXPECT_EQ(Print(pdf), NV_PRINT_CANCELLED);
     EXPECT_EQ(answerer.dialogs_seen(), 1);
   }
-  std::filesystem::remove(pdf);
 }
 
 // The dialog runs in the thread's own apartment when it has one, and the

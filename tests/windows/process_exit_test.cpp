@@ -9,13 +9,10 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "platform/reading.h"
 #include "samples/temp_folder.h"
 #include "platform/win32/wide_text.h"
 #include "windows_fixtures.h"
@@ -86,17 +83,6 @@ std::string NoisyBmp(uint32_t width, uint32_t height) {
   return bytes;
 }
 
-// A JPEG of `size` bytes, sparse: a real one's markers, zeros, its end.
-void WriteSparseJpeg(const std::string& path, uint64_t size) {
-  nvwin::WriteBytes(path, nvtest::ReadFile(nvwin::Fixture("photo.jpg")));
-  std::filesystem::resize_file(std::filesystem::u8path(path), size);
-  FILE* file = _wfopen(nv::platform::Widen(path).value().c_str(), L"r+b");
-  ASSERT_NE(file, nullptr);
-  const bool written = nv::platform::SeekTo(file, size - 2) && std::fwrite("\xFF\xD9", 1, 2, file) == 2;
-  ASSERT_EQ(std::fclose(file), 0);
-  ASSERT_TRUE(written);
-}
-
 bool HoldsTemporaryFiles(const nvwin::TempFolder& folder) {
   for (const std::string& name : folder.Names()) {
     if (name.rfind("Nolvane-", 0) == 0) return true;
@@ -109,7 +95,9 @@ TEST(ProcessExit, EndsAtOnceWithAJobCallInFlightAndLeavesNoTemporaryFile) {
   const std::string bmp = images.File("noise.bmp");
   nvwin::WriteBytes(bmp, NoisyBmp(5000, 5000));
   const std::string jpeg = images.File("large.jpg");
-  WriteSparseJpeg(jpeg, 1ull << 30);
+  // Sparse: a real JPEG's markers, zeros, its end.
+  ASSERT_TRUE(nvtest::WriteSparseFile(jpeg, nvtest::ReadFile(nvwin::Fixture("photo.jpg")),
+                                      1ull << 30, "\xFF\xD9"));
   struct Row {
     const char* name;
     const char* call;
