@@ -46,7 +46,12 @@
 
 /* Every function: success, and a bad argument (a null pointer, a buffer size
  * of 0 or less, empty or overlong text, a path that is not valid UTF-8 or
- * holds "|", a number out of range, a list that does not parse). */
+ * holds "|", a number out of range, a list that does not parse). For the
+ * functions that write a PDF (and the folder of NV_SplitPDF) a bad argument
+ * is also an output path that ends in "\" or "/", whose file name holds ":"
+ * (a stream of another file on Windows: out.pdf:x), or that names a device
+ * on Windows (NUL, CON, COM1, also with an extension: NUL.pdf); for the JPEG
+ * functions a JPEG file name that holds ":". */
 #define NV_OK 0
 #define NV_BAD_ARGUMENT (-1)
 
@@ -257,7 +262,8 @@ int32_t NV_API NV_RotatePDFAllPages(const char* pdfPath, int32_t angle,
  *          pdfPath     -   [in] The PDF's path.
  *          page        -   [in] The page, from 1.
  *          jpgPath     -   [in] The JPEG's path; it may not name the PDF
- *                          itself, by any path or link.
+ *                          itself, by any path or link, and its file name
+ *                          may not hold ":" (page.jpg:x, doc.pdf::$DATA).
  *          width       -   [in] The image's width in pixels; the height
  *                          follows the page's shape.
  *          quality     -   [in] The JPEG quality, 1 to 100.
@@ -266,8 +272,8 @@ int32_t NV_API NV_RotatePDFAllPages(const char* pdfPath, int32_t angle,
  *          NV_JPEG_PAGE_OUT_OF_RANGE; NV_JPEG_PAGE_NOT_LOADED;
  *          NV_JPEG_NOT_RENDERED (unusable page size, image beyond 20000 rows
  *          or 256 MiB, renderer failure, internal failure);
- *          NV_JPEG_NOT_WRITTEN (no file name, missing folder, encoding or
- *          move failed); NV_JPEG_NO_ENCODER (Windows: the imaging component
+ *          NV_JPEG_NOT_WRITTEN (no file name, a device name on Windows,
+ *          missing folder, encoding or move failed); NV_JPEG_NO_ENCODER (Windows: the imaging component
  *          cannot be reached through COM).
  */
 int32_t NV_API NV_ExtractJPG(const char* pdfPath, const int32_t* page,

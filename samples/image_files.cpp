@@ -117,6 +117,54 @@ std::string YCbCrTiffFile(const std::vector<YCbCrTiffPage>& pages, bool loop_to_
   return out;
 }
 
+std::string ChainedTiffFile(TiffChain shape, int pages, bool big_endian) {
+  std::string out;
+  const auto put16 = [&](uint32_t v) {
+    const char bytes[2] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+    out += big_endian ? std::string{bytes[1], bytes[0]} : std::string(bytes, 2);
+  };
+  const auto put32 = [&](uint32_t v) {
+    big_endian ? (put16(v >> 16), put16(v & 0xFFFF)) : (put16(v & 0xFFFF), put16(v >> 16));
+  };
+  // The header, the four pixels, then the directories one after another.
+  constexpr uint32_t kPixelsAt = 8, kFirstAt = 12;
+  constexpr uint32_t kEntries = 9, kDirectoryBytes = 2 + kEntries * 12 + 4;
+  out += big_endian ? "MM" : "II";
+  put16(42);
+  put32(kFirstAt);
+  out.append({'\x00', '\x55', '\xAA', '\xFF'});
+  const int directories = pages + (shape == TiffChain::kSubDirectoryLoop ? 1 : 0);
+  for (int i = 0; i < directories; ++i) {
+    const uint32_t at = kFirstAt + static_cast<uint32_t>(i) * kDirectoryBytes;
+    const bool sub_directory = shape == TiffChain::kSubDirectoryLoop && i == pages;
+    const uint32_t last_main = kFirstAt + static_cast<uint32_t>(pages - 1) * kDirectoryBytes;
+    const uint32_t sub_at = kFirstAt + static_cast<uint32_t>(pages) * kDirectoryBytes;
+    put16(kEntries);
+    const auto entry = [&](uint32_t tag, uint32_t type, uint32_t count, uint32_t value) {
+      put16(tag), put16(type), put32(count);
+      // A SHORT value lies in the first two bytes of the field.
+      type == 3 ? (put16(value), put16(0)) : put32(value);
+    };
+    entry(254, 4, 1, sub_directory ? 1 : 2);  // NewSubfileType: reduced image / page
+    entry(256, 3, 1, 2);
+    entry(257, 3, 1, 2);
+    entry(258, 3, 1, 8);
+    entry(259, 3, 1, 1);
+    entry(262, 3, 1, 1);
+    entry(273, 4, 1, kPixelsAt);
+    entry(279, 4, 1, 4);
+    // SubIFDs on the first directory of that shape, a harmless tag elsewhere.
+    const bool holds_sub = shape == TiffChain::kSubDirectoryLoop && i == 0;
+    entry(holds_sub ? 330 : 284, holds_sub ? 4 : 3, 1, holds_sub ? sub_at : 1);
+    uint32_t link = at == last_main ? 0 : at + kDirectoryBytes;
+    if (at == last_main && shape == TiffChain::kLoopsToItself) link = at;
+    if (at == last_main && shape == TiffChain::kLoopsToFirst) link = kFirstAt;
+    if (sub_directory) link = at;
+    put32(link);
+  }
+  return out;
+}
+
 std::string GifFile() { return std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14); }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {

@@ -69,6 +69,18 @@ std::vector<uint8_t> UnitsForUniformColour(int width, int rows, uint8_t y, uint8
 YCbCrTiffPage UniformYCbCrPage(int width, int height, int rows_per_strip, uint8_t y, uint8_t cb,
                                uint8_t cr);
 
+// A TIFF built byte by byte whose directories each hold the same 2 x 2
+// uncompressed grey image, chained as `shape` says. Every shape has
+// `pages` distinct directories in its main chain (at least 2 for the loop
+// to the first).
+enum class TiffChain {
+  kEnds,             // the last directory's link is 0
+  kLoopsToItself,    // the last directory links to itself
+  kLoopsToFirst,     // the last directory links to the first
+  kSubDirectoryLoop  // ends, but the first holds a SubIFD whose chain loops to itself
+};
+std::string ChainedTiffFile(TiffChain shape, int pages, bool big_endian = false);
+
 std::string GifFile();
 
 void WriteBytes(const std::string& path, const std::string& bytes);

@@ -61,4 +61,19 @@ std::string ReadFile(const std::string& utf8_path) {
   return bytes.str();
 }
 
+bool WriteSparseFile(const std::string& utf8_path, const std::string& head, uint64_t size,
+                     const std::string& tail) {
+  const std::filesystem::path path = Utf8Path(utf8_path);
+  if (head.size() + tail.size() > size) return false;
+  std::ofstream(path, std::ios::binary).write(head.data(), static_cast<std::streamsize>(head.size()));
+  std::error_code failed;
+  std::filesystem::resize_file(path, size - tail.size(), failed);
+  if (failed) return false;
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(static_cast<std::streamoff>(size - tail.size()));
+  file.write(tail.data(), static_cast<std::streamsize>(tail.size()));
+  file.close();
+  return !file.fail() && std::filesystem::file_size(path) == size;
+}
+
 }  // namespace nvtest

@@ -1,6 +1,7 @@
 // A fresh folder per test, removed with everything in it afterwards.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -42,5 +43,10 @@ class CurrentFolderScope {
 };
 
 std::string ReadFile(const std::string& utf8_path);
+
+// A file of `size` bytes, sparse where the file system allows: `head` at its
+// start, `tail` at its end, zeros between. False when it cannot be written.
+bool WriteSparseFile(const std::string& utf8_path, const std::string& head, uint64_t size,
+                     const std::string& tail);
 
 }  // namespace nvtest

@@ -82,7 +82,11 @@ WINEDLLOVERRIDES="$WINEDLLOVERRIDES;windowscodecs=" wine "$build/bin/nolvane_win
 windows_differences=TextSearch.CountMatchesOnPageOfAnOpenDocument
 windows_differences+=:JpegExport.QualityChangesTheEncoding
 windows_differences+=:ImageJobs.OversizedPngFramesReachTheLimit
-wine "$build/bin/nolvane_portable_tests.exe" --gtest_brief=1 --gtest_filter="-$windows_differences"
+wine "$build/bin/nolvane_portable_tests.exe" --gtest_brief=1 \
+  --gtest_filter="-$windows_differences:*WithoutImagingFactory*"
+# The core's own rows for a system without the imaging factory.
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;windowscodecs=" wine "$build/bin/nolvane_portable_tests.exe" \
+  --gtest_brief=1 --gtest_filter="*WithoutImagingFactory*"
 wine "$build/bin/nolvane_outside_caller.exe" "$fixtures/numbered.pdf"
 # The release zip, unpacked alone, with a caller linked the MSVC way.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <condition_variable>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <optional>
@@ -13,9 +15,11 @@
 #include "frame/engine_session.h"
 #include "frame/test_hooks.h"
 #include "imagejobs/fnv1a.h"
+#include "imagejobs/image_pdf_writer.h"
 #include "imagejobs/job_limits.h"
 #include "imagejobs/job_registry.h"
 #include "nolvane.h"
+#include "platform/reading.h"
 #include "samples/bmp_files.h"
 #include "samples/image_files.h"
 #include "support/child_process.h"
@@ -184,16 +188,28 @@ TEST_F(ImageJobs, AFileAppearingAtTheOutputSurvives) {
   EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"a.jpg", "out.pdf"}));
 }
 
+// The record a job keeps of its last page, read between calls.
+nv::PageRecord LastPage(int32_t id) {
+  const auto lock = nv::JobRegistry::Instance().Lock();
+  return nv::JobRegistry::Instance().Find(id)->pages.back();
+}
+
+// The byte is changed through the job's own stream: on Windows nothing else
+// can open the file.
 TEST_F(ImageJobs, AByteChangedBeforeTheCheckFailsVerification) {
   const int32_t id = Begin();
   ASSERT_EQ(NV_AddJPGPage(id, Jpeg().c_str()), NV_OK);
+  FILE* const stream = [&] {
+    const auto lock = nv::JobRegistry::Instance().Lock();
+    return nv::JobRegistry::Instance().Find(id)->output.stream.get();
+  }();
+  const uint64_t changed = LastPage(id).data_offset + jpeg_.size() / 2;
   nv::hooks::Set(nv::hooks::Point::kBeforeVerify, [&] {
-    const std::string temp = folder_.File(*Temporaries().begin());
-    std::string bytes = nvtest::ReadFile(temp);
-    const size_t data = nvtest::StoredImages(bytes).at(0).data_offset;
-    bytes[data + jpeg_.size() / 2] ^= 0x01;
-    std::fstream file(temp, std::ios::in | std::ios::out | std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    uint8_t byte = 0;
+    ASSERT_EQ(nv::platform::ReadAt(nv::platform::DescriptorOf(stream), changed, &byte, 1), 1);
+    ASSERT_TRUE(nv::platform::SeekTo(stream, changed));
+    ASSERT_NE(std::fputc(byte ^ 0x01, stream), EOF);
+    ASSERT_EQ(std::fflush(stream), 0);
   });
   EXPECT_EQ(NV_FinishImagePDF(id), NV_JOB_VERIFY_FAILED);
   EXPECT_FALSE(std::filesystem::exists(folder_.File("out.pdf")));
@@ -226,6 +242,37 @@ TEST_F(ImageJobs, PageLimit) {
   EXPECT_EQ(NV_AbortImagePDF(second), NV_OK);
 }
 
+// Sizes past 2 and 4 GiB are read whole on every build: with one byte fewer
+// left under the job's byte limit than the file holds, the add reaches the
+// limit (a size cut to 32 bits would pass it and make a broken page, a
+// negative one refuse the file) and nothing is written.
+TEST_F(ImageJobs, JpegsOfMoreThanTwoAndFourGibibytesAreSizedWhole) {
+  const struct {
+    const char* name;
+    uint64_t size;
+  } sizes[] = {{"2.5 GiB", 5ull << 29}, {"4 GiB + 1 MiB", (4ull << 30) + (1ull << 20)}};
+  const std::string big = folder_.File("big.jpg");
+  for (const auto& row : sizes) {
+    ASSERT_TRUE(nvtest::WriteSparseFile(big, jpeg_, row.size, "\xFF\xD9"));
+    for (const auto add : {&NV_AddJPGPage, &NV_AddImageFile}) {
+      SCOPED_TRACE(std::string(row.name) + (add == &NV_AddJPGPage ? ", as JPEG" : ", sniffed"));
+      const int32_t id = Begin();
+      const uint64_t written = [&] {
+        const auto lock = nv::JobRegistry::Instance().Lock();
+        nv::ImageJob& job = *nv::JobRegistry::Instance().Find(id);
+        job.bytes_written = nv::kImagePdfByteLimit - (row.size - 1);
+        return job.bytes_written;
+      }();
+      EXPECT_EQ(add(id, big.c_str()), NV_JOB_LIMIT_REACHED);
+      {
+        const auto lock = nv::JobRegistry::Instance().Lock();
+        EXPECT_EQ(nv::JobRegistry::Instance().Find(id)->bytes_written, written);
+      }
+      EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
+    }
+  }
+}
+
 // What a long run of adds may add to the process once it is under way:
 // growing page tables and allocator regions (AddressSanitizer's allocator
 // maps a few dozen as it grows), nothing per page. The fault this guards
@@ -241,12 +288,6 @@ void ExpectFlat(const nvtest::FootprintWatch& footprint) {
 
 uint64_t DigestOf(const std::string& bytes) {
   return nv::Fnv1a(nv::kFnv1aOffsetBasis, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-}
-
-// The record a job keeps of its last page, read between calls.
-nv::PageRecord LastPage(int32_t id) {
-  const auto lock = nv::JobRegistry::Instance().Lock();
-  return nv::JobRegistry::Instance().Find(id)->pages.back();
 }
 
 TEST_F(ImageJobs, APassedThroughPageHasItsDigestWhenItsAddReturns) {
@@ -367,6 +408,32 @@ TEST_F(ImageJobs, AProcessExitingWithAnOpenJobLeavesNoTemporaryFile) {
               }),
               0);
     EXPECT_EQ(folder_.Entries(), std::set<std::string>{"a.jpg"});
+  }
+}
+
+// exit() runs the library's static destructor while the process's other
+// threads run on; one may be inside a job call that never ends (an add
+// opening a pipe that nobody writes), holding the job registry. The exit
+// waits for no call and still deletes the job's temporary file.
+TEST_F(ImageJobs, AnExitWithAnotherThreadInsideAJobCallEndsAndLeavesNoTemporaryFile) {
+  NVTEST_LINUX_ONLY("fork, pipes") {
+    const std::string pipe = folder_.File("pipe.png");
+    ASSERT_TRUE(nvtest::MakeNamedPipe(pipe));
+    for (const char* second_call : {"none", "finish", "abort"}) {
+      SCOPED_TRACE(std::string("then ") + second_call);
+      const int ended = nvtest::ExitCodeOfChildWithin(std::chrono::seconds(60), [&] {
+        int32_t id = 0;
+        if (NV_BeginImagePDF(folder_.File("out.pdf").c_str(), &id) != NV_OK) return 1;
+        std::thread([&] { NV_AddImageFile(id, pipe.c_str()); }).detach();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (std::string(second_call) == "finish") std::thread([&] { NV_FinishImagePDF(id); }).detach();
+        if (std::string(second_call) == "abort") std::thread([&] { NV_AbortImagePDF(id); }).detach();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return 0;
+      });
+      EXPECT_EQ(ended, 0) << nvtest::kChildKilled << ": the exit waited for the call in flight";
+      EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"a.jpg", "pipe.png"}));
+    }
   }
 }
 

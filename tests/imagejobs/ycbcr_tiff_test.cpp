@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "imagejobs/job_registry.h"
+#include "imaging/decoder.h"
+#include "imaging/image_file.h"
 #include "nolvane.h"
 #include "samples/image_files.h"
 #include "support/image_job_runner.h"
@@ -121,6 +123,26 @@ TEST(YCbCrTiff, ALoopInTheDirectoryChainFailsAfterThePagesBeforeIt) {
     EXPECT_EQ(nv::JobRegistry::Instance().Find(id)->pages.size(), 2u);
   }
   EXPECT_EQ(NV_FinishImagePDF(id), NV_JOB_UNKNOWN);
+  EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
+}
+
+// A file the fallback reads, but no imaging factory to encode its page:
+// the platform's failure (-4), not the file's (-3). Only a Windows system
+// without the factory runs it (scripts/test-windows.sh).
+TEST(YCbCrTiffWithoutImagingFactory, PageEncodingAnswersMinusFour) {
+  if (nv::imaging::ImagingAvailable()) GTEST_SKIP() << "the imaging factory is available";
+  nvtest::TempFolder folder;
+  const std::string tiff = folder.File("in.tif");
+  nvtest::WriteBytes(tiff, nvtest::YCbCrTiffFile({nvtest::UniformYCbCrPage(4, 2, 2, 128, 128, 128)}));
+  int32_t id = 0;
+  ASSERT_EQ(NV_BeginImagePDF(folder.File("out.pdf").c_str(), &id), NV_OK);
+  {
+    nv::JobRegistry& registry = nv::JobRegistry::Instance();
+    const auto lock = registry.Lock();
+    const nv::imaging::ImageFile image(tiff);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(nv::AddYCbCrTiffFrames(*registry.Find(id), image.stream()), NV_JOB_WRITE_FAILED);
+  }
   EXPECT_EQ(NV_AbortImagePDF(id), NV_OK);
 }
 

@@ -224,11 +224,24 @@ TEST_F(JpegExport, ExistingJpegIsReplaced) {
   EXPECT_EQ(folder_.Entries(), (std::set<std::string>{"in.pdf", "out.jpg"}));
 }
 
-TEST_F(JpegExport, NamesWithColonsAndNonAsciiLettersAreWritten) {
-  for (const std::string name : {"page:1.jpg", "r\xC3\xA9sum\xC3\xA9 \xE6\x96\x87.jpg"}) {
+TEST_F(JpegExport, NamesWithNonAsciiLettersAreWritten) {
+  const std::string name = "r\xC3\xA9sum\xC3\xA9 \xE6\x96\x87.jpg";
+  EXPECT_EQ(Extract(pdf_, 1, folder_.File(name), 20, 88), 0);
+  EXPECT_TRUE(folder_.Entries().count(name));
+}
+
+// On Windows a ":" in the file name names an alternate data stream: of a
+// new or existing JPEG, or of the source PDF itself.
+TEST_F(JpegExport, NamesWithColonsAreRefusedAndCreateNothing) {
+  const std::string original = ReadFile(pdf_);
+  const nvtest::CurrentFolderScope here(folder_.path());
+  for (const std::string& name : {folder_.File("page:1.jpg"), folder_.File("page.jpg:x"),
+                                 pdf_ + "::$DATA", std::string("in.pdf:x")}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(Extract(pdf_, 1, folder_.File(name), 20, 88), 0);
-    EXPECT_TRUE(folder_.Entries().count(name));
+    EXPECT_EQ(Extract(pdf_, 1, name, 20, 88), NV_BAD_ARGUMENT);
+    EXPECT_EQ(NV_ExtractTest(Command(pdf_, 1, name, 20, 88).c_str()), NV_BAD_ARGUMENT);
+    EXPECT_EQ(folder_.Entries(), std::set<std::string>{"in.pdf"});
+    EXPECT_EQ(ReadFile(pdf_), original);
   }
 }
 

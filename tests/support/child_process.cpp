@@ -1,10 +1,13 @@
 #include "support/child_process.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 
 namespace nvtest {
 
@@ -16,6 +19,25 @@ int ExitCodeOfChild(const std::function<int()>& body) {
   if (waitpid(child, &status, 0) != child) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+int ExitCodeOfChildWithin(std::chrono::seconds limit, const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) std::exit(body());
+  const auto give_up = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > give_up) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return kChildKilled;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool MakeNamedPipe(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
 
 std::string InChildWithLocale(const char* lang, const char* set_locale,
                               const std::function<std::string()>& body) {

@@ -48,13 +48,18 @@ TEST_F(WithoutImagingFactory, JpegPagesStillPassThrough) {
   EXPECT_EQ(NV_FinishImagePDF(job_), NV_OK);
 }
 
+// COM and the factory come before the temporary file, so a target whose
+// folder is missing answers -7 as well.
 TEST_F(WithoutImagingFactory, JpegExportAnswersNoEncoder) {
   EXPECT_EQ(NV_AbortImagePDF(job_), NV_OK);
   const std::string pdf = nvwin::Fixture("numbered.pdf");
-  const std::string jpg = folder_.File("page.jpg");
   const int32_t page = 1, width = 60, quality = 88;
-  EXPECT_EQ(NV_ExtractJPG(pdf.c_str(), &page, jpg.c_str(), &width, &quality), NV_JPEG_NO_ENCODER);
-  EXPECT_EQ(folder_.Names(), std::vector<std::string>{}) << "nothing is left behind";
+  for (const std::string& jpg : {folder_.File("page.jpg"), folder_.File("missing\\page.jpg")}) {
+    SCOPED_TRACE(jpg);
+    EXPECT_EQ(NV_ExtractJPG(pdf.c_str(), &page, jpg.c_str(), &width, &quality),
+              NV_JPEG_NO_ENCODER);
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{}) << "nothing is left behind";
+  }
 }
 
 }  // namespace

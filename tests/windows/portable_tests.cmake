@@ -16,7 +16,7 @@ set(NOLVANE_PORTABLE_TESTS
   render/text_search
   imagejobs/image_pdf_writer imagejobs/job_lifecycle imagejobs/job_limits
   imagejobs/jpeg_frame_header
-  imagejobs/page_digests imagejobs/png_stream_page imagejobs/ycbcr_tiff
+  imagejobs/page_digests imagejobs/png_stream_page imagejobs/tiff_chain imagejobs/ycbcr_tiff
   system/cli system/cmd_assembly system/cmd_images system/cmd_reading system/cmd_render
   system/damaged_inputs system/stress)
 list(TRANSFORM NOLVANE_PORTABLE_TESTS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/tests/\\1_test.cpp")

@@ -204,6 +204,45 @@ TEST_F(WindowsPrint, BadOwnersAndMissingFilesShowNoDialog) {
   EXPECT_EQ(answerer.dialogs_seen(), 0);
 }
 
+// A ten-digit offset, as cross-reference entries and offsets past 4 GiB
+// have.
+std::string TenDigits(uint64_t value) {
+  const std::string digits = std::to_string(value);
+  return std::string(10 - std::min<size_t>(10, digits.size()), '0') + digits;
+}
+
+// The PDF moved to the end of a sparse file of `size` bytes: only its header
+// stays at the start, so a reader whose positions are cut to 32 bits finds
+// zeros there; the cross-reference offsets move with the objects.
+void WriteStretchedPdf(const std::string& path, const std::string& pdf, uint64_t size) {
+  const size_t body = pdf.find("1 0 obj");
+  const size_t start_mark = pdf.rfind("startxref\n") + std::string("startxref\n").size();
+  const size_t table = std::stoull(pdf.substr(start_mark));
+  ASSERT_EQ(pdf.compare(table, 5, "xref\n"), 0);
+  std::string moved = pdf.substr(body, start_mark - body);
+  const uint64_t gap = size - (moved.size() + 10 + std::string("\n%%EOF\n").size()) - body;
+  // Entries of 20 bytes after the "xref" and "0 N" lines; in use ends in "n".
+  for (size_t at = moved.find('\n', table - body + 5) + 1; moved.compare(at, 7, "trailer") != 0;
+       at += 20) {
+    if (moved[at + 17] == 'n') moved.replace(at, 10, TenDigits(std::stoull(moved.substr(at, 10)) + gap));
+  }
+  moved += TenDigits(table + gap) + "\n%%EOF\n";
+  ASSERT_TRUE(nvtest::WriteSparseFile(path, pdf.substr(0, body), size, moved));
+}
+
+// PDFium's reader interface counts in 32 bits on Windows: a file of more
+// than 4 GiB that the page count opens reaches the dialog too.
+TEST_F(WindowsPrint, AFileOfMoreThanFourGibibytesReachesTheDialog) {
+  const std::string pdf = Write("");
+  WriteStretchedPdf(pdf, BarredPdf(2), (4ull << 30) + (1ull << 20));
+  ASSERT_EQ(NV_GetPageCount(pdf.c_str()), 2);
+  {
+    DialogAnswerer answerer({.print = false});
+    EXPECT_EQ(Print(pdf), NV_PRINT_CANCELLED);
+    EXPECT_EQ(answerer.dialogs_seen(), 1);
+  }
+}
+
 // The dialog runs in the thread's own apartment when it has one, and the
 // call leaves the thread's COM as it found it.
 TEST_F(WindowsPrint, TheDialogRunsInTheThreadsApartment) {

@@ -4,6 +4,8 @@
 // outlives a call.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <string>
 
@@ -15,6 +17,12 @@ namespace nv {
 // The process-wide engine lock: constant-initialised, never destroyed, not
 // recursive. Exposed so tests can see that it is free.
 platform::ProcessLock& EngineLock();
+
+// PDFium's reader interface (FPDF_FILEACCESS) counts in unsigned long, 32
+// bits on Windows: a file of another size is loaded by its path instead.
+constexpr bool FitsReaderInterface(uint64_t size) {
+  return size <= std::numeric_limits<unsigned long>::max();
+}
 
 class EngineSession {
  public:

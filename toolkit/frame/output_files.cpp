@@ -54,19 +54,21 @@ TempSibling::~TempSibling() {
 }
 
 ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output,
-                             ResultCode not_made) {
+                             ResultCode not_made, TempRemoval removal) {
   auto resolved = ResolveOutputPath(output_path);
   if (!resolved) return CurrentFolderIsGone(output_path) ? not_made : NV_BAD_ARGUMENT;
   output.target = std::move(*resolved);
   if (PathExists(output.target.full)) return NV_DOC_OUTPUT_EXISTS;
-  return OpenTempSibling(output) ? NV_OK : not_made;
+  return OpenTempSibling(output, removal) ? NV_OK : not_made;
 }
 
-bool OpenTempSibling(OutputFile& output) {
+bool OpenTempSibling(OutputFile& output, TempRemoval removal) {
   auto temp_path = TemporarySiblingName(output.target.Directory());
   if (!temp_path) return false;
   bool created = false;
-  output.stream.reset(platform::CreateNewFile(*temp_path, created));
+  output.stream.reset(removal == TempRemoval::kAlsoWithItsStream
+                          ? platform::CreateNewFileRemovedUnlessCommitted(*temp_path, created)
+                          : platform::CreateNewFile(*temp_path, created));
   if (created) output.temp.Adopt(std::move(*temp_path));
   return output.stream != nullptr;
 }

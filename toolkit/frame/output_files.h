@@ -45,16 +45,23 @@ struct OutputFile {
   ScopedFile stream;  // released to be closed by hand where the close must succeed
 };
 
+// How a temporary file ends when it is not committed: deleted by its owner
+// (TempSibling), or also by the system with its stream, however the process
+// ends (platform::CreateNewFileRemovedUnlessCommitted), for an image job's
+// file, which lives between calls; such a file is read back and committed
+// through its open stream.
+enum class TempRemoval { kByOwner, kAlsoWithItsStream };
+
 // Resolves the output path, refuses an existing target, and creates the
 // temporary file beside it with its stream open. NV_OK; NV_BAD_ARGUMENT path not
 // resolvable; NV_DOC_OUTPUT_EXISTS target exists (the image jobs' code has the
 // same value); not_made, the calling export's own code, otherwise.
 ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output,
-                             ResultCode not_made);
+                             ResultCode not_made, TempRemoval removal = TempRemoval::kByOwner);
 
 // Creates the temporary file beside output.target, which is already
 // resolved, with its stream open; false when it cannot be made.
-bool OpenTempSibling(OutputFile& output);
+bool OpenTempSibling(OutputFile& output, TempRemoval removal = TempRemoval::kByOwner);
 
 // The write sink PDFium saves through. Once a write fails every later write
 // is refused without touching the stream, so a failed save never leaves data

@@ -8,6 +8,7 @@ namespace nv {
 
 ResultCode AddDecodedFramePage(ImageJob& job, imaging::PixelSource& frame) {
   imaging::PngEncoder encoder;
+  if (!encoder.Available()) return NV_JOB_WRITE_FAILED;
   if (!EncodeFrameAsPng(frame, frame.width(), frame.height(), encoder)) return NV_JOB_IMAGE_REFUSED;
   return AddPngStreamPage(job, encoder.bytes(), frame.width(), frame.height());
 }

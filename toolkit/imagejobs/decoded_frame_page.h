@@ -9,7 +9,8 @@
 namespace nv {
 
 // One page from a decoded frame: encoded as PNG, then its data copied by
-// AddPngStreamPage. NV_JOB_IMAGE_REFUSED when the frame does not decode or encode.
+// AddPngStreamPage. NV_JOB_IMAGE_REFUSED when the frame does not decode or encode;
+// NV_JOB_WRITE_FAILED when the platform cannot encode at all.
 ResultCode AddDecodedFramePage(ImageJob& job, imaging::PixelSource& frame);
 
 }  // namespace nv

@@ -1,7 +1,5 @@
 #include "imagejobs/image_intake.h"
 
-#include <sys/types.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -18,6 +16,7 @@
 #include "imagejobs/job_registry.h"
 #include "imagejobs/png_stream_page.h"
 #include "imagejobs/read_file.h"
+#include "imagejobs/tiff_chain.h"
 #include "imagejobs/unchanged_png.h"
 #include "imagejobs/ycbcr_tiff.h"
 #include "nolvane.h"
@@ -31,13 +30,16 @@ constexpr std::array<uint8_t, 4> kLittleEndianTiff = {0x49, 0x49, 0x2A, 0x00};
 constexpr std::array<uint8_t, 4> kPngStart = {0x89, 'P', 'N', 'G'};
 
 // The file's size, when it ends with the end-of-image marker; 0 otherwise
-// (no valid JPEG is that short).
+// (no valid JPEG is that short). Sizes and positions are 64-bit on every
+// build: the stream's own offset type is 32 bits in the Windows runtime.
 uint64_t SizeEndingAtEndOfImage(FILE* file) {
   uint8_t last[2];
-  if (fseeko(file, -2, SEEK_END) != 0) return 0;
-  const off_t at = ftello(file);
-  if (at < 2 || !ReadExactly(file, last) || last[0] != 0xFF || last[1] != 0xD9) return 0;
-  return static_cast<uint64_t>(at) + 2;
+  const auto size = platform::SeekToEnd(file);
+  if (!size || *size < 4 || !SeekTo(file, *size - 2) || !ReadExactly(file, last) ||
+      last[0] != 0xFF || last[1] != 0xD9) {
+    return 0;
+  }
+  return *size;
 }
 
 // The marker walk needs only the segments before the scan; read as much of
@@ -133,11 +135,20 @@ ResultCode AddJpegPage(ImageJob& job, const std::string& path) {
 }
 
 ResultCode AddFramesThroughImaging(ImageJob& job, const imaging::ImageFile& image) {
+  // Walked before the decoder reads the stream: one more directory than
+  // the job may take is enough to know the file does not fit.
+  const auto chain =
+      tiff::DirectoryChainLength(image.stream(), static_cast<uint32_t>(JobPageLimit()) + 1);
   const auto decoder = imaging::OpenDecoder(image);
   // Without COM or the imaging factory no file was looked at: that is the
   // platform's failure, not the file's.
   if (!decoder) return imaging::ImagingAvailable() ? NV_JOB_IMAGE_REFUSED : NV_JOB_WRITE_FAILED;
-  const uint32_t frame_count = decoder->frame_count();
+  // A TIFF gives no more frames than its own chain of directories holds,
+  // whatever the component counts for a chain that loops.
+  uint32_t frame_count = decoder->frame_count();
+  if (decoder->container() == imaging::Container::kTiff && chain) {
+    frame_count = std::min(frame_count, *chain);
+  }
   if (frame_count == 0) return NV_JOB_IMAGE_REFUSED;
   if (frame_count > JobPageLimit() - std::min(job.pages.size(), JobPageLimit())) {
     return NV_JOB_LIMIT_REACHED;

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
 
 #include "frame/call_frame.h"
 #include "imagejobs/image_job.h"
@@ -33,10 +35,23 @@ class JobRegistry {
   // the process's orderly exit or the library's unload.
   void DestroyAll();
 
+  // At unload: DestroyAll, unless another thread is inside a job call (a
+  // process exiting under it: POSIX lets that thread run on, and its call
+  // may never end, as an add reading a pipe nobody writes). Then the table
+  // is left alone and the temporary files are deleted by name, under a lock
+  // that is only ever held for a moment.
+  void DestroyAllOrDeleteTheirFiles();
+
  private:
   JobRegistry() = default;
+  void DestroyAllLocked();
+  void ListTemporaryFile(const ImageJob& job);
+  void UnlistTemporaryFile(const ImageJob& job);
+
   std::map<int32_t, std::unique_ptr<ImageJob>> jobs_;
   int32_t next_id_ = 1;
+  // The temporary files of the jobs in the table, under their own lock.
+  std::set<std::string> temporary_files_;
 };
 
 }  // namespace nv

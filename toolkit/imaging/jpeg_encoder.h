@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <functional>
+#include <span>
 
 namespace nv::imaging {
 
@@ -22,8 +23,13 @@ enum class JpegWritten {
   kNoEncoder,  // the system's imaging component cannot be reached (COM)
 };
 
+// Where the encoding goes: called once with all its bytes; false when they
+// could not be written (or their file not made).
+using JpegSink = std::function<bool(std::span<const uint8_t> jpeg)>;
+
 // Encodes the rows as a baseline JPEG with 4:2:0 chroma subsampling at
-// quality 1 to 100 and writes it to the stream. The stream is left open.
-JpegWritten WriteJpeg(const BgrRows& rows, int quality, FILE* stream);
+// quality 1 to 100 and hands it to the sink. The encoder is reached first:
+// without it the sink is never called, so no file is made for nothing.
+JpegWritten WriteJpeg(const BgrRows& rows, int quality, const JpegSink& sink);
 
 }  // namespace nv::imaging

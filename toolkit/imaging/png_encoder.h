@@ -28,6 +28,11 @@ class PngEncoder {
   PngEncoder& operator=(const PngEncoder&) = delete;
   ~PngEncoder();
 
+  // False when the platform's encoder cannot be used at all (on Windows: no
+  // imaging factory, or no memory stream to encode into); then no image was
+  // looked at, and the failure is not the image's.
+  bool Available() const;
+
   // Writes the signature and header; false on any failure, after which the
   // encoder accepts nothing more.
   bool Begin(uint32_t width, uint32_t height);

@@ -18,6 +18,19 @@ bool PathExists(const std::string& path);
 // caller to delete.
 FILE* CreateNewFile(const std::string& path, bool& created);
 
+// CreateNewFile for a file that is to vanish unless it is committed with
+// CommitOpenFile (platform/rename.h), and that is read back through its own
+// stream: open for reading too. On Windows it is marked for deletion at
+// once (its delete disposition), so the system removes it when its handle
+// closes however the process ends, killed or exiting with another thread
+// inside a call; nothing else can open it meanwhile. POSIX cannot mark a
+// named file so; the caller deletes it as it deletes any temporary file.
+FILE* CreateNewFileRemovedUnlessCommitted(const std::string& path, bool& created);
+
+// Lifts the mark of CreateNewFileRemovedUnlessCommitted, so that the file
+// stays when its stream closes and can be opened by name; true on POSIX.
+bool KeepWhenClosed(FILE* stream);
+
 // Flushes the stream and forces the file's data to disk.
 bool FlushToDisk(FILE* stream);
 

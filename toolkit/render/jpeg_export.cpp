@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <span>
 
 #include "frame/call_frame.h"
 #include "frame/output_files.h"
@@ -35,6 +36,13 @@ bool TargetIsSource(const std::string& pdf_path, const std::string& jpg_path,
 std::optional<ResolvedPath> JpegTarget(const std::string& path) {
   if (!path.empty() && (path.back() == '/' || path.back() == '\\')) return std::nullopt;
   return ResolveFullPath(path);
+}
+
+// A ":" in the file name names a stream of another file on the original
+// platform (page.jpg:x, or doc.pdf::$DATA, the PDF's own data): refused as
+// every PDF writer refuses it.
+bool NamesStream(const std::optional<ResolvedPath>& target) {
+  return target && target->FileName().find(':') != std::string_view::npos;
 }
 
 // Any failure inside the encoding, exhausted memory included, is a JPEG not
@@ -76,7 +84,7 @@ ResultCode JpegExportCore(std::string_view pdf_path, int32_t page, std::string_v
   const auto jpg = Utf8PathArgument(jpg_path);
   if (!pdf || !jpg) return NV_BAD_ARGUMENT;
   const auto target = JpegTarget(*jpg);
-  if (TargetIsSource(*pdf, *jpg, target)) return NV_BAD_ARGUMENT;
+  if (NamesStream(target) || TargetIsSource(*pdf, *jpg, target)) return NV_BAD_ARGUMENT;
 
   RenderedPage rendered;
   const ResultCode render = RenderPageToBitmap(*pdf, page, width, rendered);
@@ -84,13 +92,19 @@ ResultCode JpegExportCore(std::string_view pdf_path, int32_t page, std::string_v
   return EncodingStep(target, rendered, quality);
 }
 
+// COM and the encoder come first, as the design orders them: without the
+// imaging component no temporary file is made and the answer is -7 whatever
+// the target's folder.
 ResultCode WriteJpegFile(const ResolvedPath& target, const RenderedPage& page, int32_t quality) {
   OutputFile output;
   output.target = target;
-  if (!OpenTempSibling(output)) return NV_JPEG_NOT_WRITTEN;
-
+  const auto write_temporary = [&output](std::span<const uint8_t> jpeg) {
+    return OpenTempSibling(output) &&
+           std::fwrite(jpeg.data(), 1, jpeg.size(), output.stream.get()) == jpeg.size() &&
+           std::fclose(output.stream.release()) == 0;
+  };
   const imaging::BgrRows rows{page.pixels.get(), page.width, page.height, page.stride};
-  switch (imaging::WriteJpeg(rows, quality, output.stream.get())) {
+  switch (imaging::WriteJpeg(rows, quality, write_temporary)) {
     case imaging::JpegWritten::kDone:
       break;
     case imaging::JpegWritten::kNoEncoder:
@@ -98,7 +112,6 @@ ResultCode WriteJpegFile(const ResolvedPath& target, const RenderedPage& page, i
     case imaging::JpegWritten::kFailed:
       return NV_JPEG_NOT_WRITTEN;
   }
-  if (std::fclose(output.stream.release()) != 0) return NV_JPEG_NOT_WRITTEN;
   hooks::Run(hooks::Point::kJpegEncoded);
   // Unlike a PDF output, a JPEG replaces what is under its name.
   if (!platform::RenameReplacing(output.temp.path(), output.target.full)) {

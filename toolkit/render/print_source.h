@@ -2,6 +2,9 @@
 // it (the page count and every page of the job) comes from the file as it
 // was opened, so a rename onto its name or an unlink while the dialog is
 // open changes nothing that is printed; on Windows writers are also denied.
+// A file too long for PDFium's reader interface is loaded by its path
+// instead, while the guard stays open, so no writer can change it there
+// either.
 #pragma once
 
 #include <string>
@@ -28,6 +31,7 @@ class PrintSource {
   static int ReadBlock(void* self, unsigned long position, unsigned char* buffer,
                        unsigned long size);
 
+  std::string path_;
   platform::ReadGuard file_;
   // PDFium keeps a pointer to this while a document is open.
   mutable FPDF_FILEACCESS access_{};

@@ -9,15 +9,15 @@ namespace {
 
 const std::vector<CodeMeaning> kJpegMeanings = {
     {NV_BAD_ARGUMENT, "bad argument: a path that is empty, over-long, holds \"|\" or is not UTF-8; a page, "
-         "width (1-20000) or quality (1-100) out of range; a malformed command; or the JPEG "
-         "would overwrite the PDF itself"},
+         "width (1-20000) or quality (1-100) out of range; a malformed command; a \":\" in the "
+         "JPEG's file name; or the JPEG would overwrite the PDF itself"},
     {NV_JPEG_NOT_LOADABLE, "the file does not load as a PDF (missing, damaged, not a PDF, or password-protected)"},
     {NV_JPEG_PAGE_OUT_OF_RANGE, "the page number is larger than the page count"},
     {NV_JPEG_PAGE_NOT_LOADED, "the page could not be loaded"},
     {NV_JPEG_NOT_RENDERED, "the page could not be rendered (page size unusable, image beyond 20000 rows or "
          "256 MiB, or the renderer failed)"},
-    {NV_JPEG_NOT_WRITTEN, "the JPEG file could not be written (no file name, missing folder, encoding or move "
-         "failed)"},
+    {NV_JPEG_NOT_WRITTEN, "the JPEG file could not be written (no file name, a device name, missing folder, "
+         "encoding or move failed)"},
 };
 
 struct RenderOptions {

@@ -4,8 +4,6 @@
 // coded stream is read whole (it is smaller than the frame), walked once to
 // check it and to find where each row starts, and each row is decoded from
 // there when it is asked for.
-#include <sys/types.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -15,19 +13,13 @@
 #include "imaging/posix/bmp_rle.h"
 #include "imaging/posix/bmp_rows.h"
 #include "imaging/posix/decoder_backends.h"
+#include "platform/reading.h"
 
 namespace nv::imaging {
 namespace {
 
-std::optional<uint64_t> FileSize(FILE* file) {
-  if (fseeko(file, 0, SEEK_END) != 0) return std::nullopt;
-  const off_t size = ftello(file);
-  if (size < 0) return std::nullopt;
-  return static_cast<uint64_t>(size);
-}
-
 bool ReadAt(FILE* file, uint64_t offset, std::span<uint8_t> bytes) {
-  return offset <= INT64_MAX && fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0 &&
+  return platform::SeekTo(file, offset) &&
          std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
 
@@ -76,7 +68,7 @@ class StoredBmpFrame : public BmpFrame {
                                &pixel_bytes)) {
       return false;
     }
-    const auto size = FileSize(file());
+    const auto size = platform::SeekToEnd(file());
     return size && *size >= layout().pixel_offset && *size - layout().pixel_offset >= pixel_bytes;
   }
 
@@ -106,7 +98,7 @@ class RleBmpFrame : public BmpFrame {
 
  protected:
   bool CheckPixels() override {
-    const auto size = FileSize(file());
+    const auto size = platform::SeekToEnd(file());
     if (!size || *size < layout().pixel_offset) return false;
     stream_.resize(std::min(*size - layout().pixel_offset, bmp::RleStreamLimit(layout())));
     if (!ReadAt(file(), layout().pixel_offset, stream_)) return false;
@@ -139,7 +131,7 @@ class BmpDecoder : public Decoder {
   // Only the headers are read here; the pixel data are checked when the
   // first rows are asked for, after the caller has accepted the size.
   std::unique_ptr<PixelSource> Frame(uint32_t index) override {
-    if (index != 0 || fseeko(file_, 0, SEEK_SET) != 0) return nullptr;
+    if (index != 0 || !platform::SeekTo(file_, 0)) return nullptr;
     std::vector<uint8_t> start(bmp::kHeadersMaxBytes);
     start.resize(std::fread(start.data(), 1, start.size(), file_));
     auto layout = bmp::ParseLayout(start);

@@ -6,7 +6,7 @@
 
 namespace nv::imaging {
 
-JpegWritten WriteJpeg(const BgrRows& rows, int quality, FILE* stream) {
+JpegWritten WriteJpeg(const BgrRows& rows, int quality, const JpegSink& sink) {
   const ScopedTurboJpeg compressor(tjInitCompress());
   if (!compressor) return JpegWritten::kFailed;
   unsigned char* jpeg = nullptr;
@@ -15,8 +15,8 @@ JpegWritten WriteJpeg(const BgrRows& rows, int quality, FILE* stream) {
                                  rows.height, TJPF_BGR, &jpeg, &jpeg_size, TJSAMP_420, quality, 0);
   const ScopedTurboJpegBuffer owned(jpeg);
   if (failed != 0) return JpegWritten::kFailed;
-  return std::fwrite(owned.get(), 1, jpeg_size, stream) == jpeg_size ? JpegWritten::kDone
-                                                                     : JpegWritten::kFailed;
+  return sink(std::span<const uint8_t>(owned.get(), jpeg_size)) ? JpegWritten::kDone
+                                                                : JpegWritten::kFailed;
 }
 
 }  // namespace nv::imaging

@@ -8,6 +8,7 @@
 
 #include "imaging/posix/codec_owners.h"
 #include "imaging/posix/decoder_backends.h"
+#include "platform/reading.h"
 
 namespace nv::imaging {
 namespace {
@@ -52,7 +53,7 @@ class PngReader {
   explicit PngReader(FILE* file) : file_(file) {}
 
   bool ReadHeader() {
-    return structs_ && fseeko(file_, 0, SEEK_SET) == 0 &&
+    return structs_ && platform::SeekTo(file_, 0) &&
            ReadHeaderGuarded(structs_.png(), structs_.info(), file_);
   }
   uint32_t width() const { return png_get_image_width(structs_.png(), structs_.info()); }

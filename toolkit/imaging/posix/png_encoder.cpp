@@ -65,6 +65,8 @@ PngEncoder::PngEncoder(PngCompression compression)
 
 PngEncoder::~PngEncoder() = default;
 
+bool PngEncoder::Available() const { return true; }
+
 bool PngEncoder::Begin(uint32_t width, uint32_t height) {
   if (failed_ || width == 0 || height == 0) return Fail();
   codec_->filter = std::make_unique<RowFilter>(width, height);

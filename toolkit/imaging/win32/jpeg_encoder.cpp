@@ -40,9 +40,9 @@ bool EncodeFrame(IWICBitmapEncoder* encoder, const BgrRows& rows, int quality) {
 
 }  // namespace
 
-// Encoded into a stream on global memory, then written to the caller's
-// stream onto the temporary file, as the Linux encoder does.
-JpegWritten WriteJpeg(const BgrRows& rows, int quality, FILE* stream) {
+// Encoded into a stream on global memory, then handed to the sink, as the
+// Linux encoder does.
+JpegWritten WriteJpeg(const BgrRows& rows, int quality, const JpegSink& sink) {
   const wic::ImagingSession session;
   if (!session) return JpegWritten::kNoEncoder;
   ComRef<IStream> memory;
@@ -54,8 +54,7 @@ JpegWritten WriteJpeg(const BgrRows& rows, int quality, FILE* stream) {
     return JpegWritten::kFailed;
   }
   std::vector<uint8_t> bytes;
-  const bool written = wic::CopyStreamBytes(memory.get(), bytes) &&
-                       std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+  const bool written = wic::CopyStreamBytes(memory.get(), bytes) && sink(bytes);
   return written ? JpegWritten::kDone : JpegWritten::kFailed;
 }
 

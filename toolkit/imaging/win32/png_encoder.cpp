@@ -30,20 +30,24 @@ struct PngEncoder::Codec {
   ComRef<IWICBitmapFrameEncode> frame;
 };
 
+// The factory and the memory stream are made at once, so that a caller can
+// tell a platform that cannot encode from an image that does not encode.
 PngEncoder::PngEncoder(PngCompression compression)
     : compression_(compression), codec_(std::make_unique<Codec>()) {
-  failed_ = !codec_->session;
+  failed_ = !codec_->session ||
+            FAILED(CreateStreamOnHGlobal(nullptr, TRUE, codec_->memory.out()));
 }
 
 PngEncoder::~PngEncoder() = default;
+
+bool PngEncoder::Available() const { return codec_->session && codec_->memory; }
 
 bool PngEncoder::Begin(uint32_t width, uint32_t height) {
   if (failed_) return false;
   Codec& codec = *codec_;
   ComRef<IPropertyBag2> options;
   WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
-  failed_ = FAILED(CreateStreamOnHGlobal(nullptr, TRUE, codec.memory.out())) ||
-            FAILED(codec.session.factory->CreateEncoder(GUID_ContainerFormatPng, nullptr,
+  failed_ = FAILED(codec.session.factory->CreateEncoder(GUID_ContainerFormatPng, nullptr,
                                                         codec.encoder.out())) ||
             FAILED(codec.encoder->Initialize(codec.memory.get(), WICBitmapEncoderNoCache)) ||
             FAILED(codec.encoder->CreateNewFrame(codec.frame.out(), options.out())) ||

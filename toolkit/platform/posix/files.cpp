@@ -15,16 +15,32 @@ bool PathExists(const std::string& path) {
   return lstat(path.c_str(), &info) == 0;
 }
 
+namespace {
+
 // Linux has no share-deny mode, so "shared with nobody" is not enforced.
-FILE* CreateNewFile(const std::string& path, bool& created) {
+FILE* CreateNew(const std::string& path, int access, bool& created) {
   created = false;
-  ScopedDescriptor descriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  ScopedDescriptor descriptor(open(path.c_str(), access | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (!descriptor) return nullptr;
   created = true;
   FILE* stream = fdopen(descriptor.get(), "wb");
   if (stream != nullptr) descriptor.Release();  // the stream owns it now
   return stream;
 }
+
+}  // namespace
+
+FILE* CreateNewFile(const std::string& path, bool& created) {
+  return CreateNew(path, O_WRONLY, created);
+}
+
+// A named file cannot be marked to vanish with its descriptor here; it is
+// only opened for reading back as well.
+FILE* CreateNewFileRemovedUnlessCommitted(const std::string& path, bool& created) {
+  return CreateNew(path, O_RDWR, created);
+}
+
+bool KeepWhenClosed(FILE*) { return true; }
 
 bool FlushToDisk(FILE* stream) { return std::fflush(stream) == 0 && fsync(fileno(stream)) == 0; }
 

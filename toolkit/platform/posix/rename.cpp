@@ -66,4 +66,9 @@ bool RenameReplacing(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// The name is the file's on POSIX, whatever is open on it.
+CommitResult CommitOpenFile(FILE*, const std::string& from, const std::string& to) {
+  return RenameNoReplace(from, to);
+}
+
 }  // namespace nv::platform

@@ -4,6 +4,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include "platform/win32/delete_disposition.h"
 #include "platform/win32/wide_text.h"
 
 namespace nv::platform {
@@ -29,22 +30,10 @@ std::optional<FileIdentity> IdentityOf(const std::wstring& path) {
   return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
 }
 
-}  // namespace
-
-bool PathExists(const std::string& path) {
-  const auto wide = Widen(path);
-  return wide && GetFileAttributesW(wide->c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-FILE* CreateNewFile(const std::string& path, bool& created) {
-  created = false;
-  const auto wide = Widen(path);
-  if (!wide) return nullptr;
-  const HANDLE file = CreateFileW(wide->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return nullptr;
-  created = true;
-  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
+// A buffered binary stream onto the handle, which it owns; null (and the
+// handle closed) when none can be made.
+FILE* StreamOnHandle(HANDLE file, int access) {
+  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), access | _O_BINARY);
   if (descriptor < 0) {
     CloseHandle(file);
     return nullptr;
@@ -54,9 +43,47 @@ FILE* CreateNewFile(const std::string& path, bool& created) {
   return stream;
 }
 
+HANDLE CreateUnshared(const std::string& path, DWORD access) {
+  const auto wide = Widen(path);
+  if (!wide) return INVALID_HANDLE_VALUE;
+  return CreateFileW(wide->c_str(), access, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                     nullptr);
+}
+
+}  // namespace
+
+bool PathExists(const std::string& path) {
+  const auto wide = Widen(path);
+  return wide && GetFileAttributesW(wide->c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+FILE* CreateNewFile(const std::string& path, bool& created) {
+  const HANDLE file = CreateUnshared(path, GENERIC_WRITE);
+  created = file != INVALID_HANDLE_VALUE;
+  return created ? StreamOnHandle(file, _O_WRONLY) : nullptr;
+}
+
+// The mark is set before anything is written: from the first byte on, the
+// file goes with its handle unless it is committed.
+FILE* CreateNewFileRemovedUnlessCommitted(const std::string& path, bool& created) {
+  const HANDLE file = CreateUnshared(path, GENERIC_READ | GENERIC_WRITE | DELETE);
+  created = file != INVALID_HANDLE_VALUE;
+  if (!created) return nullptr;
+  if (!SetDeleteDisposition(file, true)) {
+    CloseHandle(file);
+    return nullptr;
+  }
+  return StreamOnHandle(file, _O_RDWR);
+}
+
+bool KeepWhenClosed(FILE* stream) {
+  const auto handle = HandleOfStream(stream);
+  return handle != INVALID_HANDLE_VALUE && SetDeleteDisposition(handle, false);
+}
+
 bool FlushToDisk(FILE* stream) {
   if (std::fflush(stream) != 0) return false;
-  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  const auto handle = HandleOfStream(stream);
   return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
 }
 
