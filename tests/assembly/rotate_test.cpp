@@ -142,8 +142,20 @@ TEST_F(RotatePages, APageListedSeveralTimesIsTurnedOnce) {
        std::nullopt,
        270,
        {2, 2, 2, 0}},
-      {"its first listing turned alone", {{.listings = 2}, {}}, 1, 90, {1, 1, 0}},
-      {"its last listing turned alone", {{.listings = 4}, {}}, 4, -90, {3, 3, 3, 3, 0}},
+      {"its first listing turned alone", {{.listings = 2}, {}}, 1, 90, {1, 0, 0}},
+      {"its last listing turned alone", {{.listings = 4}, {}}, 4, -90, {0, 0, 0, 3, 0}},
+      {"its listing turned alone by a half turn", {{.rotate = 90, .listings = 3}}, 2, 180,
+       {1, 3, 1}},
+      {"square, its listing turned alone",
+       {{.width = 500, .height = 500, .listings = 2}, {.width = 500, .height = 500}},
+       2,
+       90,
+       {0, 1, 0}},
+      {"square, its listing turned alone, a same-sized page already turned",
+       {{.width = 500, .height = 500, .rotate = 90}, {.width = 500, .height = 500, .listings = 2}},
+       2,
+       90,
+       {1, 1, 0}},
       {"the page after it turned alone", {{.listings = 2}, {}}, 3, 90, {0, 0, 1}},
   };
   int n = 0;
@@ -158,6 +170,73 @@ TEST_F(RotatePages, APageListedSeveralTimesIsTurnedOnce) {
                                     : RotateAll(source, row.angle, out);
     ASSERT_EQ(result, 0);
     EXPECT_EQ(PageRotations(folder_.File(out)), row.rotations) << "as PDFium reads it";
+    EXPECT_EQ(nvtest::PageTexts(folder_.File(out)), nvtest::PageTexts(folder_.File(source)));
+    NVTEST_LINUX_ONLY_CHECK("poppler's pdfinfo") {
+      EXPECT_EQ(PdfinfoRotations(folder_.File(out)), row.rotations) << "as poppler reads it";
+    }
+  }
+}
+
+// A page tree whose root lists page object 3 twice and then page object 4;
+// object 3 has only its contents and inherits its box, rotation and
+// resources from the root, object 4 sets its own.
+std::string SharedInheritingPagePdf(int width, int height) {
+  const std::string box = "[0 0 " + std::to_string(width) + " " + std::to_string(height) + "]";
+  const std::string shared = "BT /F1 12 Tf 10 10 Td (Shared) Tj ET";
+  const std::string single = "BT /F1 12 Tf 10 10 Td (Single) Tj ET";
+  const std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R 3 0 R 4 0 R] /Count 3 /MediaBox " + box +
+          " /Rotate 90 /Resources << /Font << /F1 5 0 R >> >> >>",
+      "<< /Type /Page /Parent 2 0 R /Contents 6 0 R >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Rotate 0 /Contents 7 0 R >>",
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+      "<< /Length " + std::to_string(shared.size()) + " >>\nstream\n" + shared + "\nendstream",
+      "<< /Length " + std::to_string(single.size()) + " >>\nstream\n" + single + "\nendstream",
+  };
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<size_t> offsets;
+  for (size_t number = 1; number <= objects.size(); ++number) {
+    offsets.push_back(pdf.size());
+    pdf += std::to_string(number) + " 0 obj\n" + objects[number - 1] + "\nendobj\n";
+  }
+  const size_t table = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (const size_t offset : offsets) {
+    const std::string digits = std::to_string(offset);
+    pdf += std::string(10 - digits.size(), '0') + digits + " 00000 n \n";
+  }
+  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\n";
+  return pdf + "startxref\n" + std::to_string(table) + "\n%%EOF\n";
+}
+
+// The turned listing gets its own dictionary, with what it inherited; the
+// other listing keeps the shared one and its rotation.
+TEST_F(RotatePages, AListingThatInheritsItsAttributesIsTurnedAlone) {
+  struct Case {
+    const char* name;
+    int width, height;
+    int32_t page;
+    int32_t angle;
+    std::vector<int> rotations;
+  };
+  const Case cases[] = {
+      {"oblong, first listing", 200, 400, 1, 90, {2, 1, 0}},
+      {"oblong, second listing, a half turn", 200, 400, 2, 180, {1, 3, 0}},
+      {"square, first listing", 300, 300, 1, -90, {0, 1, 0}},
+      {"square, second listing", 300, 300, 2, 270, {1, 0, 0}},
+  };
+  int n = 0;
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::string source = "inheriting" + std::to_string(++n) + ".pdf";
+    const std::string out = "turned" + std::to_string(n) + ".pdf";
+    WriteFile(folder_.File(source), SharedInheritingPagePdf(row.width, row.height));
+    ASSERT_EQ(PageRotations(folder_.File(source)), (std::vector<int>{1, 1, 0}));
+    ASSERT_EQ(RotateOne(source, row.page, row.angle, out), 0);
+    EXPECT_EQ(PageRotations(folder_.File(out)), row.rotations) << "as PDFium reads it";
+    EXPECT_EQ(nvtest::PageTexts(folder_.File(out)),
+              (std::vector<std::string>{"Shared", "Shared", "Single"}));
     NVTEST_LINUX_ONLY_CHECK("poppler's pdfinfo") {
       EXPECT_EQ(PdfinfoRotations(folder_.File(out)), row.rotations) << "as poppler reads it";
     }
