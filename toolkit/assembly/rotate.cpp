@@ -9,6 +9,7 @@
 #include "frame/call_frame.h"
 #include "frame/engine_session.h"
 #include "frame/text_arguments.h"
+#include "platform/read_guard.h"
 
 namespace nv {
 namespace {
@@ -201,6 +202,10 @@ ResultCode RotatePagesCore(const char* pdf_path, int32_t page, int32_t angle,
   const auto target_path = OutputPathArgument(out_path);
   if (!source_path || !target_path) return NV_BAD_ARGUMENT;
 
+  // The copy begins with the source's bytes as they were loaded: held open
+  // from before the load, the source cannot change meanwhile where the
+  // system can deny writers, and its size tells where the update begins.
+  const platform::ReadGuard source(*source_path);
   EngineSession session;
   const ScopedDocument document = session.LoadDocument(*source_path);
   if (!document) return NV_DOC_NOT_LOADABLE;
@@ -214,6 +219,12 @@ ResultCode RotatePagesCore(const char* pdf_path, int32_t page, int32_t angle,
   OutputFile output;
   const ResultCode created = CreateOutputFile(*target_path, output);
   if (created != NV_OK) return created;
+  // Only the changed page dictionaries need writing: the copy is the source
+  // with an update appended, where one can be made sound.
+  if (source) {
+    const auto updated = SaveUpdateVerifyCommit(document.get(), source.size(), page_count, output);
+    if (updated) return *updated;
+  }
   return SaveVerifyCommit(document.get(), page_count, output);
 }
 
