@@ -1,5 +1,6 @@
 // NV_RotatePDFPage and NV_RotatePDFAllPages: a copy of the whole document
-// with one page or every page turned by a multiple of 90 degrees.
+// with one page or every page turned by a multiple of 90 degrees, written as
+// the source followed by an update where one can be sound.
 #include "nolvane.h"
 
 #include <optional>
