@@ -6,8 +6,9 @@ For each source that nolvane can rotate, two copies are made: every page
 turned by 90 degrees, and page 1 alone. Each copy must pass `qpdf --check`
 without errors where the source does; PDFium must read from it the pages it
 reads from the source, turned as asked, and poppler (pdfinfo) and mutool the
-same page count and rotations as PDFium. Readers of a damaged source may
-each read it differently; on the copy they must agree. Prints the counts,
+same page count and rotations as PDFium, where they read the source as
+PDFium does (readers of a damaged source may each read it otherwise; those
+are counted apart). Prints the counts,
 and the files behind every failed check. Needs qpdf, poppler-utils and mupdf-tools; slow, so it is not
 part of the test suite.
 """
@@ -44,16 +45,30 @@ def poppler(path):
     return (int(pages.group(1)) if pages else None, rotations)
 
 
-def mutool(path):
-    code, out = run(["mutool", "pages", path])
-    if code != 0:
-        return None
-    pages = re.split(rb"<page pagenum=", out)[1:]
-    rotations = []
-    for page in pages:
-        found = re.search(rb'<Rotate v="(-?\d+)"', page)
-        rotations.append(int(found.group(1)) if found else 0)
-    return (len(pages), rotations)
+# mutool's own "pages" command shows only a page's own /Rotate; the script
+# looks it up through the page's parents as mupdf does when it shows a page.
+MUTOOL_ROTATIONS = """var doc = new PDFDocument(scriptArgs[0]);
+var n = doc.countPages(), out = [n];
+for (var i = 0; i < n; ++i) {
+  var node = doc.findPage(i), r = null;
+  for (var depth = 0; node && depth < 64 && !(r && r.isNumber()); ++depth) {
+    r = node.get("Rotate");
+    node = node.get("Parent");
+  }
+  out.push(r && r.isNumber() ? r.valueOf() : 0);
+}
+print(out.join(" "));
+"""
+
+
+def mutool(script):
+    def read(path):
+        code, out = run(["mutool", "run", script, path])
+        fields = out.split()
+        if code != 0 or not fields:
+            return None
+        return (int(fields[0]), [int(f) for f in fields[1:]])
+    return read
 
 
 def pdfium(tool):
@@ -67,12 +82,16 @@ def pdfium(tool):
 
 
 def turned(reading, first_only):
+    if reading is None:
+        return None
     pages, rotations = reading
     return (pages, [None if r is None else (r + 90) % 360 if not first_only or i == 0 else r % 360
                     for i, r in enumerate(rotations)])
 
 
 def normal(reading):
+    if reading is None:
+        return None
     pages, rotations = reading
     return (pages, [None if r is None else r % 360 for r in rotations])
 
@@ -101,13 +120,17 @@ def check(source, cli, readers, scratch):
             results.append(("qpdf errors", kind, None))
         else:
             results.append(("qpdf passes", kind, None))
-        expected = readers["pdfium"](source)
+        source_pdfium = readers["pdfium"](source)
         copy_pdfium = readers["pdfium"](copy)
-        if expected is not None:
-            expected = turned(expected, kind != "all")
         for name, read in readers.items():
-            after = copy_pdfium if name == "pdfium" else read(copy)
-            wanted = expected if name == "pdfium" else copy_pdfium
+            if name == "pdfium":
+                wanted, after = turned(source_pdfium, kind != "all"), copy_pdfium
+            elif source_pdfium is None or read(source) is None or \
+                    normal(read(source)) != normal(source_pdfium):
+                results.append((name + ": source read otherwise", kind, None))
+                continue
+            else:
+                wanted, after = copy_pdfium, read(copy)
             if after is None or wanted is None or normal(after) != normal(wanted):
                 results.append((name + " differs", kind, (wanted, after)))
             else:
@@ -120,7 +143,10 @@ def main():
         sys.exit(__doc__)
     build = sys.argv[1]
     cli = os.path.join(build, "bin", "nolvane")
-    readers = {"poppler": poppler, "mutool": mutool,
+    script = tempfile.NamedTemporaryFile("w", suffix=".js", delete=False)
+    script.write(MUTOOL_ROTATIONS)
+    script.close()
+    readers = {"poppler": poppler, "mutool": mutool(script.name),
                "pdfium": pdfium(os.path.join(build, "bin", "nolvane-page-rotations"))}
     sources = sorted(os.path.join(folder, name) for folder in sys.argv[2:]
                      for folder, _, names in os.walk(folder) for name in names
@@ -139,6 +165,7 @@ def main():
                     counts[(what, kind)] = counts.get((what, kind), 0) + 1
                     if "differs" in what or "errors" in what:
                         failures.append((source, what, kind, detail))
+    os.remove(script.name)
     print(f"{len(sources)} sources")
     for (what, kind), count in sorted(counts.items()):
         print(f"  {kind:7} {what:18} {count}")
