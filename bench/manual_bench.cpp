@@ -1,6 +1,7 @@
 // The commands on the real manual (1221 pages, 38,000 links) as processes,
 // each beside its peer with peak memory and output size: page count, merge
-// of three distinct copies, rotation of every page, splits of 100, 500 and 1221
+// of three distinct copies, rotation of every page and of one page (beside
+// qpdf and a mutool script that sets /Rotate), splits of 100, 500 and 1221
 // pages, and the render of a text page deep in the document. The split is
 // also run with every sync turned into a no-op (eatmydata), as an
 // experiment that shows what the syncs cost, and once more on a disk whose
@@ -8,11 +9,13 @@
 // in turn in every round.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "harness.h"
 #include "real_document.h"
+#include "samples/pdf_builder.h"
 #include "slow_flush_disk.h"
 
 namespace bench {
@@ -21,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kManualPages = 1221;
+// A text page deep in the document, turned alone.
+constexpr int kDeepPage = 600;
 // What one disk cache flush took on a busy host (median of 1223 syncs).
 constexpr int kSlowFlushMs = 7;
 
@@ -84,12 +89,35 @@ void MergeThreeCopies(const Manual& m, const fs::path& source) {
                        "mutool merge (drops links)", figures[2]);
 }
 
-void RotateAll(const Manual& m) {
+// mutool has no rotate command: a script of its own sets /Rotate on every
+// page, or on the page given, and saves the whole file.
+constexpr const char* kMutoolRotateScript = R"(var doc = new PDFDocument(scriptArgs[0]);
+var first = 0, last = doc.countPages() - 1;
+if (scriptArgs.length > 2) first = last = parseInt(scriptArgs[2]) - 1;
+for (var i = first; i <= last; ++i) {
+  var page = doc.findPage(i);
+  var r = page.get("Rotate");
+  page.put("Rotate", ((r && r.isNumber() ? r.valueOf() : 0) + 90) % 360);
+}
+doc.save(scriptArgs[1], "");
+)";
+
+// Every page, then one page deep in the document (none: every page).
+void Rotate(const Manual& m, std::optional<int> page) {
+  const std::string script = m.Out("rotate.js");
+  nvtest::WriteFile(script, kMutoolRotateScript);
   const std::string out = m.Out("rotated.pdf"), q = ShellQuote(out);
+  const std::string which = page ? std::to_string(*page) : "";
   const auto figures = m.Measure(
-      {m.Cli("rotate " + m.path + " 90 " + q), "qpdf " + m.path + " --rotate=+90 " + q}, out);
-  m.table.AddProcesses("rotate all 1221 pages", "nolvane rotate 90", figures[0],
-                       "qpdf --rotate=+90", figures[1]);
+      {m.Cli("rotate " + m.path + " 90 " + q + (page ? " --page " + which : "")),
+       "qpdf " + m.path + " --rotate=+90" + (page ? ":" + which : "") + " " + q,
+       "mutool run " + ShellQuote(script) + " " + m.path + " " + q + " " + which},
+      out);
+  const std::string name = page ? "rotate page " + which : "rotate all 1221 pages";
+  const std::string ours = page ? "nolvane rotate 90 --page " + which : "nolvane rotate 90";
+  m.table.AddProcesses(name, ours, figures[0], page ? "qpdf --rotate=+90:" + which : "qpdf --rotate=+90",
+                       figures[1]);
+  m.table.AddProcesses(name, ours, figures[0], "mutool run (sets /Rotate, saves)", figures[2]);
 }
 
 // Into a folder named pages in `parent`.
@@ -134,7 +162,8 @@ void RealManual(const Context& context, Table& table) {
   const Manual manual{context, ShellQuote(*path), table};
   PageCount(manual);
   MergeThreeCopies(manual, *path);
-  RotateAll(manual);
+  Rotate(manual, std::nullopt);
+  Rotate(manual, kDeepPage);
   for (const int pages : {100, 500, kManualPages}) SplitFirstPages(manual, pages);
   RenderTextPage(manual);
 }

@@ -38,6 +38,10 @@ void FPDF_DestroyLibrary();
 FPDF_DOCUMENT FPDF_LoadDocument(FPDF_STRING file_path, FPDF_BYTESTRING password);
 void FPDF_CloseDocument(FPDF_DOCUMENT document);
 int FPDF_GetPageCount(FPDF_DOCUMENT document);
+// False when PDFium had to rebuild the cross-reference table from the objects.
+FPDF_BOOL FPDF_DocumentHasValidCrossReferenceTable(FPDF_DOCUMENT document);
+// -1 when the document is not encrypted.
+int FPDF_GetSecurityHandlerRevision(FPDF_DOCUMENT document);
 FPDF_PAGE FPDF_LoadPage(FPDF_DOCUMENT document, int page_index);
 void FPDF_ClosePage(FPDF_PAGE page);
 float FPDF_GetPageWidthF(FPDF_PAGE page);
@@ -121,6 +125,8 @@ int FPDFDest_GetDestPageIndex(FPDF_DOCUMENT document, FPDF_DEST dest);
 FPDF_DOCUMENT FPDF_CreateNewDocument();
 int FPDFPage_GetRotation(FPDF_PAGE page);
 void FPDFPage_SetRotation(FPDF_PAGE page, int rotate);
+// Removes one listing of the page tree; the page dictionary stays.
+void FPDFPage_Delete(FPDF_DOCUMENT document, int page_index);
 FPDF_BOOL FPDF_ImportPagesByIndex(FPDF_DOCUMENT dest_doc, FPDF_DOCUMENT src_doc,
                                   const int* page_indices, unsigned long length, int index);
 FPDF_BOOL FPDF_ImportPages(FPDF_DOCUMENT dest_doc, FPDF_DOCUMENT src_doc,

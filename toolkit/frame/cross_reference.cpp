@@ -26,11 +26,7 @@ constexpr uint32_t kNeverReused = 65535;
 constexpr uint64_t kMostAddedPerEntry = 4;
 constexpr uint64_t kAddedMargin = 4096;
 
-struct Entry {
-  uint64_t offset = 0;
-  uint32_t generation = 0;
-  bool free = false;
-};
+using Entry = CrossReferenceEntry;
 
 bool AllDigits(std::string_view text) {
   if (text.empty()) return false;
@@ -67,9 +63,11 @@ bool ParseEntry(std::string_view text, Entry& entry) {
          ReadNumber(text.substr(kOffsetDigits + 1, kGenerationDigits), entry.generation);
 }
 
-// "first count" then count entries, added to the table; false on any other
-// form or on an object number listed twice.
-bool ParseSubsection(std::string_view& text, std::map<uint64_t, Entry>& table) {
+}  // namespace
+
+bool ReadDecimal(std::string_view text, uint64_t& number) { return ReadNumber(text, number); }
+
+bool TakeSubsection(std::string_view& text, std::map<uint64_t, Entry>& table) {
   std::string_view header;
   if (!TakeLine(text, header)) return false;
   const size_t space = header.find(' ');
@@ -98,6 +96,8 @@ std::string EntryText(const Entry& entry) {
   return std::string(text, kEntryLength);
 }
 
+namespace {
+
 // Every number from 0 to the highest, the missing ones free, each free entry
 // pointing at the next free number and the last at 0.
 std::string JoinedEntries(const std::map<uint64_t, Entry>& table, uint64_t size) {
@@ -125,7 +125,7 @@ std::optional<std::string> JoinedCrossReference(std::string_view file_end) {
   std::map<uint64_t, Entry> table;
   int subsections = 0;
   while (!text.starts_with(kTrailer)) {
-    if (!ParseSubsection(text, table)) return std::nullopt;
+    if (!TakeSubsection(text, table)) return std::nullopt;
     ++subsections;
   }
   if (table.empty() || !table.begin()->second.free || table.begin()->first != 0) {

@@ -6,12 +6,16 @@
 #include "frame/guid.h"
 #include "frame/pdfium_owners.h"
 #include "frame/test_hooks.h"
+#include "frame/update_file_writer.h"
 #include "platform/file_syncs.h"
 #include "platform/files.h"
 #include "platform/rename.h"
 
 namespace nv {
 namespace {
+
+// What PDFium's security handler revision is for a document without one.
+constexpr int kNotEncrypted = -1;
 
 // A table held back longer than this was no table but chance bytes in a
 // stream; they are written as they came.
@@ -47,10 +51,46 @@ size_t LastTableStartAcross(std::string_view held, std::string_view bytes) {
   return LastTableStart(seam, 0);
 }
 
+// Closes the saved output, synced unless its folder syncs it later, and
+// loads it again.
+bool CloseAndLoadAgain(OutputFile& output, NameSync name_sync, ScopedDocument& check) {
+  // A file of a folder is only closed here: its write-back runs on the
+  // folder's thread, its sync comes with the folder's commit.
+  FILE* stream = output.stream.release();
+  const bool closed =
+      name_sync == NameSync::kWithFolder ? std::fclose(stream) == 0 : SyncAndClose(stream);
+  if (!closed) return false;
+  check.reset(FPDF_LoadDocument(output.temp.path().c_str(), nullptr));
+  return check != nullptr;
+}
+
+ResultCode CommitOutput(OutputFile& output, NameSync name_sync) {
+  hooks::Run(hooks::Point::kBeforeCommit);
+  const CommitResult committed = CommitRename(output.temp.path(), output.target.full, name_sync);
+  if (committed == CommitResult::kDone) output.temp.Committed();
+  return CommitResultCode(committed);
+}
+
+// No update: the output gets a new, empty temporary file for a full save.
+std::optional<ResultCode> StartAfresh(OutputFile& output) {
+  output.stream.reset();
+  output.temp.Discard();
+  if (!OpenTempSibling(output)) return NV_DOC_OUTPUT_FAILED;
+  return std::nullopt;
+}
+
+bool CanAppendUpdate(FPDF_DOCUMENT document) {
+  return FPDF_DocumentHasValidCrossReferenceTable(document) &&
+         FPDF_GetSecurityHandlerRevision(document) == kNotEncrypted;
+}
+
 }  // namespace
 
-TempSibling::~TempSibling() {
+TempSibling::~TempSibling() { Discard(); }
+
+void TempSibling::Discard() {
   if (created_) platform::DeleteFileIfPresent(path_);
+  created_ = false;
 }
 
 ResultCode CreateTempSibling(std::string_view output_path, OutputFile& output,
@@ -132,20 +172,42 @@ ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, Out
   if (!FPDF_SaveAsCopy(document, &writer, FPDF_NO_INCREMENTAL) || !writer.Finish()) {
     return NV_DOC_OUTPUT_FAILED;
   }
-  // A file of a folder is only closed here: its write-back runs on the
-  // folder's thread, its sync comes with the folder's commit.
-  FILE* stream = output.stream.release();
-  const bool closed =
-      name_sync == NameSync::kWithFolder ? std::fclose(stream) == 0 : SyncAndClose(stream);
-  if (!closed) return NV_DOC_OUTPUT_FAILED;
   {
-    const ScopedDocument check(FPDF_LoadDocument(output.temp.path().c_str(), nullptr));
-    if (!check || FPDF_GetPageCount(check.get()) != expected_page_count) return NV_DOC_OUTPUT_FAILED;
+    ScopedDocument check;
+    if (!CloseAndLoadAgain(output, name_sync, check) ||
+        FPDF_GetPageCount(check.get()) != expected_page_count) {
+      return NV_DOC_OUTPUT_FAILED;
+    }
   }
-  hooks::Run(hooks::Point::kBeforeCommit);
-  const CommitResult committed = CommitRename(output.temp.path(), output.target.full, name_sync);
-  if (committed == CommitResult::kDone) output.temp.Committed();
-  return CommitResultCode(committed);
+  return CommitOutput(output, name_sync);
+}
+
+std::optional<ResultCode> SaveUpdateVerifyCommit(FPDF_DOCUMENT document, uint64_t source_size,
+                                                 int expected_page_count, OutputFile& output) {
+  if (!CanAppendUpdate(document)) return std::nullopt;
+  UpdateFileWriter writer(output.stream.get(), source_size);
+  if (!FPDF_SaveAsCopy(document, &writer, FPDF_INCREMENTAL)) return NV_DOC_OUTPUT_FAILED;
+  switch (writer.Finish()) {
+    case UpdateFileWriter::Outcome::kFailed:
+      return NV_DOC_OUTPUT_FAILED;
+    case UpdateFileWriter::Outcome::kNotMendable:
+      return StartAfresh(output);
+    case UpdateFileWriter::Outcome::kWritten:
+      break;
+  }
+  {
+    ScopedDocument check;
+    if (!CloseAndLoadAgain(output, NameSync::kNow, check) ||
+        FPDF_GetPageCount(check.get()) != expected_page_count) {
+      return NV_DOC_OUTPUT_FAILED;
+    }
+    // A copy PDFium reads only by rebuilding its table is no sound update.
+    if (!FPDF_DocumentHasValidCrossReferenceTable(check.get())) {
+      check.reset();
+      return StartAfresh(output);
+    }
+  }
+  return CommitOutput(output, NameSync::kNow);
 }
 
 CommitResult CommitRename(const std::string& from, const std::string& to, NameSync name_sync) {

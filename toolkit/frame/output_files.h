@@ -4,7 +4,9 @@
 // temporary file and leaves the target name untouched.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,8 @@ class TempSibling {
   bool created() const { return created_; }
   void Adopt(std::string path) { path_ = std::move(path), created_ = true; }
   void Committed() { created_ = false; }
+  // Deletes the file now, as its owner's end would.
+  void Discard();
 
  private:
   std::string path_;
@@ -106,6 +110,19 @@ enum class NameSync { kNow, kWithFolder };
 // meanwhile.
 ResultCode SaveVerifyCommit(FPDF_DOCUMENT document, int expected_page_count, OutputFile& output,
                             NameSync name_sync = NameSync::kNow);
+
+// Saves the document as the source's bytes, unchanged, followed by one update
+// section with the objects PDFium holds (PDFium's incremental save, mended
+// by UpdateFileWriter), then flushes, syncs, closes, loads it again and
+// compares the page count, and commits it, as SaveVerifyCommit does.
+// source_size is the length of the file the document was loaded from. An
+// update is only made where it can be sound: not for an encrypted document,
+// nor for one whose cross-reference table PDFium had to rebuild, nor when the
+// section PDFium wrote cannot be mended or the copy read again has a table
+// PDFium must rebuild. Then nothing is committed, the output holds a new,
+// empty temporary file, and the answer is empty, for a full save to follow.
+std::optional<ResultCode> SaveUpdateVerifyCommit(FPDF_DOCUMENT document, uint64_t source_size,
+                                                 int expected_page_count, OutputFile& output);
 
 // Forces a stream's data to disk and closes it; false if any step fails. The
 // stream is closed in every case.
