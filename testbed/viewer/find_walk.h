@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
-#include <functional>
 
 namespace vexbed {
 
@@ -25,13 +24,16 @@ int NextSearchPage(int page, int page_count);
 // 512 characters.
 QString TrimmedFindText(const QString& entered);
 
-// Searches `pdf` page by page from `start`, at most `page_count` pages. A
-// page without text counts as no match. `searching` hears each page before
-// it is searched. Once `stop` is set, the walk ends before the next page.
+// Searches `pdf` from `start` to the last page, then from page 1 to the page
+// before `start`: every page once, a page without text counting as no
+// match, a page that fails ending the walk. Each leg is one NV_FindPDFText
+// call, so the document is loaded once per leg rather than once per page;
+// a leg that fails is walked again page by page to name the failing page.
+// Once `stop` is set, the walk ends before its next call.
 FindOutcome FindWalk(const QByteArray& pdf, int start, int page_count, const QByteArray& text,
-                     const std::function<void(int page)>& searching, const std::atomic_bool& stop);
+                     const std::atomic_bool& stop);
 
-// The status text of an outcome whose page could be shown; empty after a stop.
+// The status text of an outcome whose page could be shown.
 QString FindStatus(const FindOutcome& outcome);
 
 }  // namespace vexbed

@@ -1,6 +1,4 @@
 // The viewer's find and go-to tools.
-#include <QElapsedTimer>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -11,31 +9,6 @@
 #include "viewer/viewer_window.h"
 
 namespace vexbed {
-
-namespace {
-
-// How often a long walk tells the window where it is.
-constexpr qint64 kProgressEveryMs = 100;
-
-// Shows the walk's progress in status zone 2 from the worker thread, at
-// most every 100 ms, without waiting for the window.
-std::function<void(int)> ProgressTo(QLabel* zone, int page_count) {
-  auto since = std::make_shared<QElapsedTimer>();
-  since->start();
-  QPointer<QLabel> target(zone);
-  return [target, page_count, since](int page) {
-    if (since->elapsed() < kProgressEveryMs) return;
-    since->restart();
-    QMetaObject::invokeMethod(
-        target.data(),
-        [target, page, page_count] {
-          if (target) target->setText(QStringLiteral("Searching... page %1 of %2").arg(page).arg(page_count));
-        },
-        Qt::QueuedConnection);
-  };
-}
-
-}  // namespace
 
 void ViewerWindow::FindNext() {
   const QString text = TrimmedFindText(controls_.find_text->text());
@@ -50,12 +23,16 @@ void ViewerWindow::FindNext() {
   SetZone2(QStringLiteral("Searching..."));
   auto stop = std::make_shared<std::atomic_bool>(false);
   find_stop_ = stop;
-  Call<FindOutcome>(
-      [file = current_file_, start, count = page_count_, term = text.toUtf8(),
-       progress = ProgressTo(controls_.zone2, page_count_),
-       stop] { return FindWalk(file, start, count, term, progress, *stop); },
-      [this, text](FindOutcome outcome) {
-        ReleaseStopControls();
+  // Not Call: a stop ends the wait at once, while the call runs to its end
+  // on the worker thread and its answer is dropped.
+  flow_.Begin();
+  flow_.Worker().Run<FindOutcome>(
+      [file = current_file_, start, count = page_count_, term = text.toUtf8(), stop] {
+        return FindWalk(file, start, count, term, *stop);
+      },
+      [this, text, stop](FindOutcome outcome) {
+        if (stop->load()) return;
+        EndFind();
         if (outcome.kind != FindOutcome::Kind::kFound) {
           SetZone2(FindStatus(outcome));
           return;
@@ -74,7 +51,15 @@ void ViewerWindow::FindNext() {
 }
 
 void ViewerWindow::StopFind() {
-  if (find_stop_) find_stop_->store(true);
+  if (!find_stop_) return;
+  find_stop_->store(true);
+  EndFind();
+  SetZone2(FindStatus({FindOutcome::Kind::kStopped}));
+}
+
+void ViewerWindow::EndFind() {
+  ReleaseStopControls();
+  flow_.End();
 }
 
 // The window stays enabled for what stops the walk (Escape, the close button

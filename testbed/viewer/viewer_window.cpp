@@ -258,9 +258,10 @@ void ViewerWindow::WheelStep() {
 }
 
 void ViewerWindow::closeEvent(QCloseEvent* event) {
-  // A call, message or dialog still open: the viewer closes once it is done.
+  // A find ends its wait at once; a call, message or dialog still open:
+  // the viewer closes once it is done.
+  StopFind();
   if (flow_.Busy()) {
-    StopFind();
     close_pending_ = true;
     event->ignore();
     return;

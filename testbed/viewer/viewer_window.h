@@ -112,6 +112,7 @@ class ViewerWindow : public QWidget {
   // The tools.
   void FindNext();
   void StopFind();
+  void EndFind();
   void HoldStopControls();
   void ReleaseStopControls();
   void GoToEnteredPage();

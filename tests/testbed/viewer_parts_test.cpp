@@ -154,22 +154,52 @@ class ViewerPartsTest : public QObject {
     QCOMPARE(NextSearchPage(1, 3), 2);
   }
 
-  void findWalkStopsBeforeTheNextPage() {
+  // From the start page to the end, then from page 1 to the page before
+  // it: each page once, the first that holds the text wins.
+  void findWalk_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("result");
+    const int found = static_cast<int>(FindOutcome::Kind::kFound);
+    const int none = static_cast<int>(FindOutcome::Kind::kNone);
+    QTest::newRow("on the start page") << 2 << QByteArray("Page 2") << found << 2 << 1;
+    QTest::newRow("after the start page") << 2 << QByteArray("Page 4") << found << 4 << 1;
+    QTest::newRow("wrapped to before it") << 4 << QByteArray("Page 2") << found << 2 << 1;
+    QTest::newRow("first from the start on") << 4 << QByteArray("page") << found << 4 << 1;
+    QTest::newRow("from the last page") << 5 << QByteArray("Page 1") << found << 1 << 1;
+    QTest::newRow("nowhere") << 3 << QByteArray("orbit") << none << 0 << 0;
+  }
+  void findWalk() {
+    QFETCH(int, start);
+    QFETCH(QByteArray, text);
+    QFETCH(int, kind);
+    QFETCH(int, page);
+    QFETCH(int, result);
     QTemporaryDir folder;
     const QString pdf = test::WritePdf(folder, "five.pdf", nvtest::NumberedPdf(5));
-    std::atomic_bool stop = false;
-    QList<int> heard;
-    const auto searching = [&](int page) {
-      heard << page;
-      if (page == 5) stop = true;  // asked while page 5 is searched
-    };
-    const FindOutcome outcome = FindWalk(QFile::encodeName(pdf), 4, 5, "orbit", searching, stop);
-    QCOMPARE(heard, (QList<int>{4, 5}));
+    const std::atomic_bool stop = false;
+    const FindOutcome outcome = FindWalk(QFile::encodeName(pdf), start, 5, text, stop);
+    QCOMPARE(static_cast<int>(outcome.kind), kind);
+    QCOMPARE(outcome.page, page);
+    QCOMPARE(outcome.result, result);
+  }
+
+  void findWalkFailuresNameTheirPage() {
+    QTemporaryDir folder;
+    const FindOutcome missing = FindWalk(QFile::encodeName(folder.filePath("missing.pdf")), 3, 5, "orbit", false);
+    QCOMPARE(missing.kind, FindOutcome::Kind::kFailed);
+    QCOMPARE(FindStatus(missing), QStringLiteral("Search failed on page 3 (-2)."));
+  }
+
+  void findWalkStopsBeforeItsCall() {
+    QTemporaryDir folder;
+    const QString pdf = test::WritePdf(folder, "five.pdf", nvtest::NumberedPdf(5));
+    const std::atomic_bool stop = true;
+    const FindOutcome outcome = FindWalk(QFile::encodeName(pdf), 1, 5, "Page", stop);
     QCOMPARE(outcome.kind, FindOutcome::Kind::kStopped);
-    QCOMPARE(FindStatus(outcome), QString());
-    const FindOutcome already = FindWalk(QFile::encodeName(pdf), 1, 5, "Page", searching, stop);
-    QCOMPARE(already.kind, FindOutcome::Kind::kStopped);
-    QCOMPARE(heard.size(), 2);  // a stop asked before the walk searches nothing
+    QCOMPARE(FindStatus(outcome), QStringLiteral("Search stopped."));
   }
 
   void rotatedSaveName_data() {
