@@ -55,11 +55,23 @@ struct SheetWriter : FPDF_FILEWRITE {
 bool SheetDocument::DrawPage(const SourcePage& page, const PagePlacement& placement) {
   if (!sheets_) sheets_.reset(FPDF_CreateNewDocument());
   if (!sheets_ || !AnnotationsMadeContent(page.page)) return false;
-  const NvPrintSheet sheet = Sheet();
-  const ScopedPage target(FPDFPage_New(sheets_.get(), sheet_count_, sheet.width, sheet.height));
-  if (!target) return false;
+  // Each sheet is made in a document of its own and then copied over:
+  // making a page's content walks its whole document, which here grows with
+  // every sheet, so a long job would take time by the square of its pages.
+  const ScopedDocument single(FPDF_CreateNewDocument());
+  if (!single || !MakeSheet(single.get(), page, placement)) return false;
+  constexpr int kOnlyPage = 0;
+  if (!FPDF_ImportPagesByIndex(sheets_.get(), single.get(), &kOnlyPage, 1, sheet_count_)) return false;
   ++sheet_count_;
-  const ScopedXObject xobject(FPDF_NewXObjectFromPage(sheets_.get(), page.document, page.index));
+  return true;
+}
+
+bool SheetDocument::MakeSheet(FPDF_DOCUMENT single, const SourcePage& page,
+                              const PagePlacement& placement) {
+  const NvPrintSheet sheet = Sheet();
+  const ScopedPage target(FPDFPage_New(single, 0, sheet.width, sheet.height));
+  if (!target) return false;
+  const ScopedXObject xobject(FPDF_NewXObjectFromPage(single, page.document, page.index));
   if (!xobject) return false;
   LoosePageObject form(FPDF_NewFormObjectFromXObject(xobject.get()));
   if (!form) return false;

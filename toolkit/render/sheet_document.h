@@ -26,6 +26,9 @@ class SheetDocument : public PrintSurface {
   virtual bool WriteBytes(const uint8_t* bytes, size_t size) = 0;
 
  private:
+  // The sheet of one page, as the only page of `single`.
+  bool MakeSheet(FPDF_DOCUMENT single, const SourcePage& page, const PagePlacement& placement);
+
   ScopedDocument sheets_;  // made on the first page, in the job's engine session
   int sheet_count_ = 0;
 };
