@@ -12,6 +12,7 @@
 #include "shell/ini_file.h"
 #include "shell/testbed_window.h"
 #include "shell/window_placement.h"
+#include "viewer/viewer_window.h"
 #include "common/window_units.h"
 
 namespace vexbed {
@@ -163,9 +164,11 @@ void MainFrame::OnChildGone() {
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
-  // Child windows save their placement as they close; one still busy with a
-  // call closes when it is done, and the frame follows it.
+  // The viewers first, since a TestBed window waits for its viewer. Child
+  // windows save their placement as they close; one still busy with a call
+  // closes when it is done, and the frame follows it.
   closing_ = true;
+  ViewerWindow::CloseAll();
   area_->closeAllSubWindows();
   if (!area_->subWindowList().isEmpty()) {
     event->ignore();

@@ -1,5 +1,6 @@
 #include "viewer/viewer_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -25,6 +26,13 @@ ViewerWindow* ViewerWindow::Open(WindowFlow& owner, const ViewerRequest& request
   return viewer;
 }
 
+void ViewerWindow::CloseAll() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* viewer = qobject_cast<ViewerWindow*>(window); viewer != nullptr && viewer->isVisible())
+      viewer->close();
+  }
+}
+
 ViewerWindow::ViewerWindow(WindowFlow& owner, const ViewerRequest& request)
     : QWidget(nullptr, Qt::Window), owner_(&owner), request_(request), flow_(this) {
   setObjectName(QStringLiteral("VIEWERWINDOW"));
@@ -46,7 +54,12 @@ ViewerWindow::ViewerWindow(WindowFlow& owner, const ViewerRequest& request)
   });
 }
 
-ViewerWindow::~ViewerWindow() { CleanUp(); }
+ViewerWindow::~ViewerWindow() {
+  // A render still running would write a preview after the clean-up.
+  flow_.Worker().Finish();
+  if (previews_.reserved.isEmpty() && prepared_ && !prepared_->failure) previews_ = prepared_->previews;
+  CleanUp();
+}
 
 void ViewerWindow::ConnectControls() {
   const ViewerControls& c = controls_;
@@ -70,8 +83,16 @@ void ViewerWindow::Tell(const Message& message, std::function<void()> after) {
 
 void ViewerWindow::Start() {
   owner_->Begin();
-  Call<ViewerStart>([file = request_.file_name] { return PrepareViewer(file); },
-                    [this](ViewerStart start) { OnPrepared(start); });
+  // Kept here too: a viewer destroyed before the answer comes still knows
+  // which files its start made.
+  auto prepared = std::make_shared<ViewerStart>();
+  prepared_ = prepared;
+  Call<bool>(
+      [file = request_.file_name, prepared] {
+        *prepared = PrepareViewer(file);
+        return true;
+      },
+      [this, prepared](bool) { OnPrepared(*prepared); });
 }
 
 void ViewerWindow::OnPrepared(const ViewerStart& start) {

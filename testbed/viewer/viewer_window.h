@@ -54,6 +54,9 @@ class ViewerWindow : public QWidget {
   // once closed, or when it could not start (the message is then shown over
   // the owner's window).
   static ViewerWindow* Open(WindowFlow& owner, const ViewerRequest& request);
+  // Asks every open viewer to close: a find or a print stops at once, a
+  // page still being rendered lets its viewer close when it is done.
+  static void CloseAll();
   ~ViewerWindow() override;
 
   int PageCount() const { return page_count_; }
@@ -124,6 +127,7 @@ class ViewerWindow : public QWidget {
 
   QPointer<WindowFlow> owner_;
   ViewerRequest request_;
+  std::shared_ptr<ViewerStart> prepared_;  // what the start made, once it has run
   WindowFlow flow_;
   ViewerControls controls_;
   QByteArray current_file_;
