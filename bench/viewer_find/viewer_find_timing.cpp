@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "nolvane.h"
-#include "viewer/find_walk.h"
+#include "core/find_walk.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
   const int pages = NV_GetPageCount(argv[1]);
   const std::atomic_bool stop = false;
   const auto start = std::chrono::steady_clock::now();
-  const vexbed::FindOutcome outcome = vexbed::FindWalk(argv[1], std::atoi(argv[3]), pages, argv[2], stop);
+  const vexbed::core::FindOutcome outcome =
+      vexbed::core::FindWalk(argv[1], std::atoi(argv[3]), pages, argv[2], stop);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%.3f s: %s\n", seconds, qPrintable(vexbed::FindStatus(outcome)));
+  std::printf("%.3f s: %s\n", seconds, vexbed::core::FindStatus(outcome).c_str());
   return 0;
 }

@@ -6,6 +6,8 @@
 #include <QSpacerItem>
 #include <QStyle>
 
+#include "core/message.h"
+
 namespace vexbed {
 
 namespace {
@@ -30,19 +32,13 @@ void MakeRoomForCaption(QMessageBox& box, const QString& caption) {
 
 }  // namespace
 
-QString DisplayText(const QString& text) {
-  QString shown = text;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return shown.replace(QLatin1Char('|'), QLatin1Char('\n'));
-}
-
 MessageSink& MessageSink::Instance() {
   static MessageSink sink;
   return sink;
 }
 
 void MessageSink::Show(QWidget* window, const Message& message, std::function<void()> closed) {
-  auto* box = new QMessageBox(QMessageBox::NoIcon, ShownCaption(message.caption), DisplayText(message.text),
+  auto* box = new QMessageBox(QMessageBox::NoIcon, ShownCaption(message.caption), QString::fromStdString(core::DisplayText(message.text.toStdString())),
                               QMessageBox::Ok, window);
   MakeRoomForCaption(*box, message.caption);
   box->setObjectName(QStringLiteral("vexbedMessage"));

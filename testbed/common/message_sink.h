@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QMessageBox;
 class QWidget;
@@ -17,8 +18,7 @@ struct Message {
   QString text;     // "|" starts a new line
 };
 
-// The text as the box shows it: "|" and CR LF break lines.
-QString DisplayText(const QString& text);
+using Messages = std::vector<Message>;
 
 class MessageSink : public QObject {
   Q_OBJECT

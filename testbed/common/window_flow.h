@@ -18,8 +18,6 @@ class QWidget;
 
 namespace vexbed {
 
-using Messages = std::vector<Message>;
-
 class WindowFlow : public QObject {
   Q_OBJECT
 

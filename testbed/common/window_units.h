@@ -1,12 +1,12 @@
-// Window units are dialog units of a window's font: a quarter of the font's
-// average character width across and an eighth of its height down, measured
-// as the original platform measures them.
+// Window units (the core's dialog units) of a Qt font: the font's average
+// character width and height measured by Qt, the arithmetic the core's.
 #pragma once
 
 #include <QFont>
-#include <QPoint>
 #include <QRect>
 #include <QSize>
+
+#include "core/window_units.h"
 
 namespace vexbed {
 
@@ -17,16 +17,20 @@ class WindowUnits {
  public:
   explicit WindowUnits(const QFont& font);
 
-  int PixelsAcross(int units) const;
-  int PixelsDown(int units) const;
+  int PixelsAcross(int units) const { return units_.PixelsAcross(units); }
+  int PixelsDown(int units) const { return units_.PixelsDown(units); }
   QSize Pixels(int width, int height) const;
   QRect Pixels(int x, int y, int width, int height) const;
-  int UnitsAcross(int pixels) const;
-  int UnitsDown(int pixels) const;
+  int UnitsAcross(int pixels) const { return units_.UnitsAcross(pixels); }
+  int UnitsDown(int pixels) const { return units_.UnitsDown(pixels); }
 
  private:
-  int average_width_;  // pixels
-  int height_;         // pixels
+  core::WindowUnits units_;
 };
+
+// A rectangle in window units as pixels.
+inline QRect PixelsOf(const WindowUnits& units, core::Rect rect) {
+  return units.Pixels(rect.x, rect.y, rect.width, rect.height);
+}
 
 }  // namespace vexbed

@@ -7,50 +7,44 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "shell/icons.h"
+#include "common/core_bridge.h"
 #include "common/window_units.h"
+#include "core/window_placement.h"
+#include "shell/icons.h"
 
 namespace vexbed {
 
 namespace {
 
-// Reserved names: the product has no public support address or site yet.
-constexpr char kRecipient[] = "support@nolvane.example.com";
-constexpr char kSubject[] = "Nolvane Support";
-constexpr char kBody[] = "Nolvane support feedback/support question";
-constexpr char kWebAddress[] = "https://www.nolvane.example.com/";
-
-QLabel* AddLabel(QWidget* parent, const char* label, const QString& text, QRect at, bool bold) {
+QLabel* AddLabel(QWidget* parent, const char* label, const QString& text, QPoint at, bool bold) {
   auto* widget = new QLabel(text, parent);
   widget->setObjectName(QLatin1String(label));
   QFont font = widget->font();
   font.setBold(bold);
   widget->setFont(font);
-  widget->move(at.topLeft());
+  widget->move(at);
   widget->adjustSize();
   return widget;
 }
 
-QPushButton* AddButton(QWidget* parent, const char* label, const char* text, const char* icon, QRect at) {
-  auto* button = new QPushButton(ProjectIcon(QLatin1String(icon)), QLatin1String(text), parent);
-  button->setObjectName(QLatin1String(label));
+QPushButton* AddButton(QWidget* parent, const core::AboutButton& shown, QRect at) {
+  auto* button = new QPushButton(ProjectIcon(QLatin1String(shown.icon)), QLatin1String(shown.text), parent);
+  button->setObjectName(QLatin1String(shown.label));
   button->setGeometry(at);
   return button;
 }
 
 }  // namespace
 
-QUrl SupportMailRequest() {
-  // The three texts go in as they are; QUrl escapes what a URL must not hold.
-  return QUrl(QStringLiteral("mailto:") + QLatin1String(kRecipient) + QStringLiteral("?Subject=") +
-              QLatin1String(kSubject) + QStringLiteral("&Body=") + QLatin1String(kBody));
-}
+// QUrl escapes what a URL must not hold.
+QUrl SupportMailRequest() { return QUrl(FromCore(core::SupportMailRequest())); }
 
-QUrl MakerWebPage() { return QUrl(QLatin1String(kWebAddress)); }
+QUrl MakerWebPage() { return QUrl(QLatin1String(core::kMakerWebPage)); }
 
 AboutWindow::AboutWindow(QWidget* parent)
-    : ChildWindow({"About", QStringLiteral("About..."), QApplication::style()->standardIcon(QStyle::SP_DesktopIcon),
-                   QColor(235, 242, 248), kWidth, kHeight},
+    : ChildWindow({core::kAboutSection, QLatin1String(core::kAboutCaption),
+                   QApplication::style()->standardIcon(QStyle::SP_DesktopIcon), QColor(235, 242, 248),
+                   core::kAboutSize.width, core::kAboutSize.height},
                   parent) {
   BuildControls();
 }
@@ -59,29 +53,29 @@ void AboutWindow::BuildControls() {
   const WindowUnits units(font());
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("?IMAGE2"));
-  picture->setGeometry(units.Pixels(0, 0, 430, 88));
+  picture->setGeometry(PixelsOf(units, core::kAboutPictureUnits));
   picture->setPixmap(LogoPicture(picture->size()));
 
   auto* group = new QGroupBox(this);
   group->setObjectName(QStringLiteral("?GROUP1"));
-  group->setGeometry(units.Pixels(0, 88, 430, 45));
-  const QPoint in_group = group->pos();
-  const auto at = [&units, in_group](int x, int y) { return QRect(units.Pixels(x, y, 0, 0).topLeft() - in_group, QSize()); };
-  AddLabel(group, "?STRING1", QStringLiteral("Made by:"), at(6, 102), true);
-  AddLabel(group, "?STRING5", QStringLiteral("The Nolvane developers"), at(86, 102), false);
-  AddLabel(group, "?STRING2", QStringLiteral("Compilation Date:"), at(6, 115), true);
-  AddLabel(group, "?STRING6", QStringLiteral("10 November 2026"), at(86, 115), false);
-
-  QPushButton* mail = AddButton(this, "?BUTTON1", "Contact Us (Email)", "email.ico", units.Pixels(118, 136, 78, 26));
-  QPushButton* web = AddButton(this, "?BUTTON1:3", "Visit Us (Online)", "website.ico", units.Pixels(234, 136, 78, 26));
-  QPushButton* close = AddButton(this, "?CLOSE", "Close", "close.ico", units.Pixels(350, 136, 78, 26));
-  // Whatever the desktop answers is dropped: no message when no mail
-  // program or browser responds.
-  connect(mail, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(SupportMailRequest()); });
-  connect(web, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(MakerWebPage()); });
-  connect(close, &QPushButton::clicked, this, &ChildWindow::CloseWindow);
+  group->setGeometry(PixelsOf(units, core::kAboutGroupUnits));
+  for (const core::Credit& credit : core::AboutCredits()) {
+    const QPoint at(units.PixelsAcross(credit.units.x), units.PixelsDown(credit.units.y));
+    AddLabel(group, credit.label, QString::fromUtf8(credit.text), at - group->pos(), credit.bold);
+  }
+  for (const core::AboutButton& shown : core::AboutButtons()) {
+    QPushButton* button = AddButton(this, shown, PixelsOf(units, shown.units));
+    connect(button, &QPushButton::clicked, this, [this, command = shown.command] { Run(command); });
+  }
 }
 
-
+void AboutWindow::Run(core::AboutCommand command) {
+  // Whatever the desktop answers is dropped.
+  switch (command) {
+    case core::AboutCommand::kMail: QDesktopServices::openUrl(SupportMailRequest()); break;
+    case core::AboutCommand::kWebPage: QDesktopServices::openUrl(MakerWebPage()); break;
+    case core::AboutCommand::kClose: CloseWindow(); break;
+  }
+}
 
 }  // namespace vexbed

@@ -5,11 +5,12 @@
 
 #include <QUrl>
 
+#include "core/shell_layout.h"
 #include "shell/child_window.h"
 
 namespace vexbed {
 
-// "mailto:" + recipient + "?Subject=" + subject + "&Body=" + body.
+// The core's two requests as URLs.
 QUrl SupportMailRequest();
 QUrl MakerWebPage();
 
@@ -19,11 +20,9 @@ class AboutWindow : public ChildWindow {
  public:
   explicit AboutWindow(QWidget* parent = nullptr);
 
-  static constexpr int kWidth = 429;
-  static constexpr int kHeight = 163;
-
  private:
   void BuildControls();
+  void Run(core::AboutCommand command);
 };
 
 }  // namespace vexbed

@@ -11,6 +11,9 @@ namespace vexbed {
 
 namespace {
 
+using core::ControlKind;
+using core::PlacedControl;
+
 QFont Scaled(QFont font, double factor, bool bold = false) {
   font.setPointSizeF(font.pointSizeF() * factor);
   font.setBold(bold);
@@ -62,13 +65,13 @@ QWidget* MakeControl(const PlacedControl& placed, QWidget* parent) {
 }  // namespace
 
 void PlaceControls(QWidget* parent, QPoint parent_origin, const WindowUnits& units,
-                   std::span<const PlacedControl> controls) {
+                   std::span<const core::PlacedControl> controls) {
   for (const PlacedControl& placed : controls) {
     QWidget* control = MakeControl(placed, parent);
     control->setObjectName(QLatin1String(placed.label));
     const QSize hint = control->sizeHint();
-    const int width = placed.width == kAuto ? hint.width() : units.PixelsAcross(placed.width);
-    const int height = placed.height == kAuto ? hint.height() : units.PixelsDown(placed.height);
+    const int width = placed.width == core::kAuto ? hint.width() : units.PixelsAcross(placed.width);
+    const int height = placed.height == core::kAuto ? hint.height() : units.PixelsDown(placed.height);
     const QPoint at(units.PixelsAcross(placed.x), units.PixelsDown(placed.y));
     control->setGeometry(QRect(at - parent_origin, QSize(width, height)));
     if (placed.kind == ControlKind::kBox) control->lower();

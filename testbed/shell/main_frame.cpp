@@ -9,24 +9,20 @@
 #include "shell/child_arrangement.h"
 #include "shell/edit_actions.h"
 #include "shell/icons.h"
-#include "shell/ini_file.h"
 #include "shell/testbed_window.h"
 #include "shell/window_placement.h"
 #include "viewer/viewer_window.h"
+#include "common/core_bridge.h"
 #include "common/window_units.h"
+#include "core/shell_layout.h"
+#include "core/window_placement.h"
 
 namespace vexbed {
 
 namespace {
 
-struct MenuItem {
-  const char* label;
-  const char* text;
-  const char* icon;
-  const char* tooltip;
-};
-
-QAction* AddItem(QMenu* menu, const MenuItem& item) {
+QAction* AddItem(QMenu* menu, const core::MenuItem& item) {
+  if (item.separator_before) menu->addSeparator()->setObjectName(QStringLiteral("?SEPARATOR1"));
   QAction* action = menu->addAction(QString::fromUtf8(item.text));
   action->setObjectName(QLatin1String(item.label));
   if (item.icon != nullptr) action->setIcon(ProjectIcon(QLatin1String(item.icon)));
@@ -47,59 +43,57 @@ QMenu* AddMenu(QMenuBar* bar, const char* label, const char* text) {
 
 }  // namespace
 
-MainFrame::MainFrame(IniFile& ini) : ini_(ini), area_(new QMdiArea(this)) {
+MainFrame::MainFrame(core::IniFile& ini) : ini_(ini), area_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("Main"));
-  setWindowTitle(QStringLiteral("Nolvane for Clarion Demo 1.0"));
-  setWindowIcon(ProjectIcon(QStringLiteral("pdf.ico")));
+  setWindowTitle(QLatin1String(core::kFrameCaption));
+  setWindowIcon(ProjectIcon(QLatin1String(core::kFrameIcon)));
   setFont(WindowFont());
   area_->setObjectName(QStringLiteral("mdiArea"));
   setCentralWidget(area_);
-  resize(WindowUnits(font()).Pixels(kWidth, kHeight));
+  resize(WindowUnits(font()).Pixels(core::kFrameSize.width, core::kFrameSize.height));
   BuildMenus();
 }
 
 void MainFrame::Start() {
-  RestorePlacement(ini_, {this, QStringLiteral("Main"), true});
+  RestorePlacement(ini_, {this, QLatin1String(core::kMainSection), true});
   show();
-  BringBackOnScreen(*this, WindowUnits(font()).Pixels(kWidth, kHeight));
+  BringBackOnScreen(*this, WindowUnits(font()).Pixels(core::kFrameSize.width, core::kFrameSize.height));
   OpenTestBed();
 }
 
 void MainFrame::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  QMenu* file = AddMenu(bar, "?FILEMENU", "&File");
-  connect(AddItem(file, {"?TESTBED", "Testbed Window", "testbed.ico", nullptr}), &QAction::triggered, this,
-          &MainFrame::OpenTestBed);
-  file->addSeparator()->setObjectName(QStringLiteral("?SEPARATOR1"));
-  connect(AddItem(file, {"?EXIT", "E&xit", "exit.ico", "Exit this application"}), &QAction::triggered, this,
-          &QWidget::close);
-
-  QMenu* edit = AddMenu(bar, "?EDITMENU", "&Edit");
-  connect(AddItem(edit, {"?CUT", "Cu&t", "cut.ico", "Cut Selection To Clipboard"}), &QAction::triggered, this,
-          [] { EditFocused(EditAction::kCut); });
-  connect(AddItem(edit, {"?COPY", "&Copy", "copy.ico", "Copy Selection To Clipboard"}), &QAction::triggered,
-          this, [] { EditFocused(EditAction::kCopy); });
-  connect(AddItem(edit, {"?PASTE", "&Paste", "paste.ico", "Paste From Clipboard"}), &QAction::triggered, this,
-          [] { EditFocused(EditAction::kPaste); });
-
-  BuildWindowMenu();
-
-  QAction* about = bar->addAction(QStringLiteral("About"));
-  about->setObjectName(QStringLiteral("?ITEM1"));
-  connect(about, &QAction::triggered, this, &MainFrame::OpenAbout);
+  for (const core::Menu& shown : core::FrameMenus()) {
+    QMenu* menu = AddMenu(menuBar(), shown.label, shown.text);
+    for (const core::MenuItem& item : shown.items) {
+      const core::MenuCommand command = item.command;
+      connect(AddItem(menu, item), &QAction::triggered, this, [this, command] { Run(command); });
+    }
+    if (qstrcmp(shown.label, "?WINDOWMENU") == 0) BuildWindowList(menu);
+  }
+  QAction* about = menuBar()->addAction(QString::fromUtf8(core::kAboutItem.text));
+  about->setObjectName(QLatin1String(core::kAboutItem.label));
+  connect(about, &QAction::triggered, this, [this] { Run(core::kAboutItem.command); });
 }
 
-void MainFrame::BuildWindowMenu() {
-  window_menu_ = AddMenu(menuBar(), "?WINDOWMENU", "&Window");
-  constexpr char kArrangeTip[] = "Arrange multiple opened windows";
-  // Our own arrangements: Qt's tiling widens the frame until every child
-  // fits at its smallest size, past the screen.
-  connect(AddItem(window_menu_, {"?TILE", "T&ile", "tile.ico", kArrangeTip}), &QAction::triggered, this,
-          [this] { TileChildren(*area_); });
-  connect(AddItem(window_menu_, {"?CASCADE", "&Cascade", "cascade.ico", kArrangeTip}), &QAction::triggered,
-          this, [this] { CascadeChildren(*area_); });
-  connect(AddItem(window_menu_, {"?ARRANGE", "&Arrange Icons", "arrange.ico", "Arrange the icons for minimized windows"}),
-          &QAction::triggered, this, &MainFrame::ArrangeIcons);
+void MainFrame::Run(core::MenuCommand command) {
+  using C = core::MenuCommand;
+  switch (command) {
+    case C::kOpenTestBed: OpenTestBed(); break;
+    case C::kExit: close(); break;
+    case C::kCut: EditFocused(EditAction::kCut); break;
+    case C::kCopy: EditFocused(EditAction::kCopy); break;
+    case C::kPaste: EditFocused(EditAction::kPaste); break;
+    // Our own arrangements: Qt's tiling widens the frame until every child
+    // fits at its smallest size, past the screen.
+    case C::kTile: TileChildren(*area_); break;
+    case C::kCascade: CascadeChildren(*area_); break;
+    case C::kArrangeIcons: ArrangeIcons(); break;
+    case C::kAbout: OpenAbout(); break;
+  }
+}
+
+void MainFrame::BuildWindowList(QMenu* menu) {
+  window_menu_ = menu;
   list_start_ = window_menu_->addSeparator();
   connect(window_menu_, &QMenu::aboutToShow, this, &MainFrame::RefreshWindowList);
   connect(area_, &QMdiArea::subWindowActivated, this, &MainFrame::RefreshWindowList);
@@ -115,7 +109,8 @@ void MainFrame::RefreshWindowList() {
   list_start_->setVisible(!windows.isEmpty());
   for (qsizetype i = 0; i < windows.size(); ++i) {
     QMdiSubWindow* child = windows[i];
-    QAction* entry = window_menu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(child->windowTitle()));
+    QAction* entry = window_menu_->addAction(
+        FromCore(core::WindowListEntry(static_cast<int>(i) + 1, ToCore(child->windowTitle()))));
     entry->setObjectName(QStringLiteral("windowListEntry"));
     entry->setCheckable(true);
     entry->setChecked(child == area_->activeSubWindow());
@@ -174,7 +169,7 @@ void MainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  SavePlacement(ini_, {this, QStringLiteral("Main"), true});
+  SavePlacement(ini_, {this, QLatin1String(core::kMainSection), true});
   event->accept();
 }
 

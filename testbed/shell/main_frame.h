@@ -12,17 +12,17 @@ class QMenu;
 namespace vexbed {
 
 class AboutWindow;
+namespace core {
 class IniFile;
+enum class MenuCommand;
+}
 class TestBedWindow;
 
 class MainFrame : public QMainWindow {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 505;
-  static constexpr int kHeight = 318;
-
-  explicit MainFrame(IniFile& ini);
+  explicit MainFrame(core::IniFile& ini);
 
   // Restores the frame from section "Main", shows it and opens the first
   // TestBed window.
@@ -38,7 +38,9 @@ class MainFrame : public QMainWindow {
 
  private:
   void BuildMenus();
-  void BuildWindowMenu();
+  // The Window menu's list of open children, after its items.
+  void BuildWindowList(QMenu* menu);
+  void Run(core::MenuCommand command);
   void RefreshWindowList();
   void ArrangeIcons();
   // Opens the window inside the frame where its INI section puts it.
@@ -46,7 +48,7 @@ class MainFrame : public QMainWindow {
   Window* AddChild(Window* content);
   void OnChildGone();
 
-  IniFile& ini_;
+  core::IniFile& ini_;
   QMdiArea* area_;
   QMenu* window_menu_ = nullptr;
   QAction* list_start_ = nullptr;  // the separator before the window list

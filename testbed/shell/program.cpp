@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "shell/icons.h"
-#include "shell/ini_file.h"
+#include "core/ini_file.h"
 #include "shell/main_frame.h"
 #include "shell/sample_set.h"
 #include "shell/stop_signals.h"
@@ -31,7 +31,7 @@ void WithoutScreenForSamples(int argc, char** argv) {
 int RunFrame() {
   // The INI file lies in the current folder at start-up, wherever the
   // program changes to later.
-  IniFile ini(IniFilePath());
+  core::IniFile ini(IniFilePath().toStdString());
   MainFrame frame(ini);
   frame.Start();
   return QApplication::exec();

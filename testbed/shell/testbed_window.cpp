@@ -7,31 +7,28 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <vector>
 
-#include "shell/batch_actions.h"
-#include "shell/extraction_actions.h"
-#include "shell/icons.h"
-#include "shell/overview_text.h"
-#include "shell/retrieve_actions.h"
-#include "shell/testbed_controls.h"
+#include "common/core_bridge.h"
 #include "common/window_units.h"
+#include "core/extraction_actions.h"
+#include "core/overview_text.h"
+#include "core/shell_layout.h"
+#include "core/window_placement.h"
+#include "core/testbed_controls.h"
+#include "shell/control_layout.h"
+#include "shell/icons.h"
 #include "shell/viewer_tab.h"
 #include "shell/window_resizer.h"
 
 namespace vexbed {
 
-namespace {
-
-constexpr int kSpinX = 244;
-constexpr int kSpinY = 36;
-
-}  // namespace
-
 TestBedWindow::TestBedWindow(QWidget* parent)
-    : ChildWindow({"TestBed", QStringLiteral("Vexbed for Clarion Testbed Window"),
-                   ProjectIcon(QStringLiteral("pdf.ico")), QColor(224, 224, 224), kWidth, kHeight},
+    : ChildWindow({core::kTestBedSection, QLatin1String(core::kTestBedCaption),
+                   ProjectIcon(QLatin1String(core::kTestBedIcon)), QColor(224, 224, 224), core::kTestBedWidth,
+                   core::kTestBedHeight},
                   parent),
-      paths_(SamplePaths::In(QDir::currentPath())),
+      paths_(core::SamplePaths::In(ToCore(QDir::currentPath()))),
       flow_(this) {
   BuildControls();
   ShowPaths();
@@ -42,52 +39,50 @@ TestBedWindow::TestBedWindow(QWidget* parent)
 }
 
 
-QWidget* TestBedWindow::AddTab(QTabWidget* sheet, const char* label, const char* text) {
-  auto* page = new QWidget;
-  page->setObjectName(QLatin1String(label));
-  sheet->addTab(page, QString::fromUtf8(text));
-  return page;
-}
-
 void TestBedWindow::BuildControls() {
   const WindowUnits units(font());
-  auto* close = new QPushButton(ProjectIcon(QStringLiteral("WAOK.ICO")), QStringLiteral("&OK"), this);
-  close->setObjectName(QStringLiteral("?CLOSE"));
-  close->setToolTip(QStringLiteral("Accept operation"));
-  close->setStatusTip(QStringLiteral("Accept Operation"));
-  close->setGeometry(units.Pixels(400, 199, 49, 16));
+  const core::PlacedButton& ok = core::kTestBedClose;
+  auto* close = new QPushButton(ProjectIcon(QLatin1String(ok.icon)), QString::fromUtf8(ok.text), this);
+  close->setObjectName(QLatin1String(ok.label));
+  close->setToolTip(QString::fromUtf8(ok.tooltip));
+  close->setStatusTip(QString::fromUtf8(ok.status));
+  close->setGeometry(PixelsOf(units, ok.units));
   connect(close, &QPushButton::clicked, this, &ChildWindow::CloseWindow);
 
   auto* sheet = new QTabWidget(this);
   sheet->setObjectName(QStringLiteral("?SHEET1"));
-  sheet->setGeometry(units.Pixels(6, 6, 445, 190));
-  QWidget* overview = AddTab(sheet, "?OVERVIEW", "Nolvane Overview");
-  QWidget* batch = AddTab(sheet, "?TAB1_BATCH", "Batch Image -> PDF");
-  QWidget* extraction = AddTab(sheet, "?TAB2_DATAEXTRACT", "Data Extraction");
-  QWidget* viewer = AddTab(sheet, "?TAB3_PDFVIEWER", "PDF Viewer");
-  QWidget* retrieve = AddTab(sheet, "?TAB4_RETRIEVEMETA", "Retrieve PDF Metadata/Text");
+  sheet->setGeometry(PixelsOf(units, core::kSheetUnits));
+  std::vector<QWidget*> tabs;
+  for (const core::Tab& tab : core::TestBedTabs()) {
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(tab.label));
+    sheet->addTab(page, QString::fromUtf8(tab.text));
+    tabs.push_back(page);
+  }
+  QWidget* overview = tabs[0];
+  QWidget* extraction = tabs[2];
   // Control positions count from the window's top left; a tab's page starts
   // below the sheet's tab bar.
   const QPoint page_origin = sheet->pos() + QPoint(2, sheet->tabBar()->sizeHint().height() + 2);
 
   auto* text = new QPlainTextEdit(overview);
-  text->setObjectName(QStringLiteral("?LOC:OVERVIEWTEXTBOX"));
+  text->setObjectName(QLatin1String(core::kOverviewLabel));
   text->setReadOnly(true);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text->setPlainText(OverviewText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  text->setGeometry(QRect(units.Pixels(14, 24, 430, 165).topLeft() - page_origin, units.Pixels(430, 165)));
+  text->setPlainText(FromCore(core::OverviewText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  text->setGeometry(PixelsOf(units, core::kOverviewUnits).translated(-page_origin));
 
-  PlaceControls(batch, page_origin, units, BatchTabControls());
-  PlaceControls(extraction, page_origin, units, DataExtractionTabControls());
-  PlaceControls(viewer, page_origin, units, ViewerTabControls());
-  PlaceControls(retrieve, page_origin, units, RetrieveTabControls());
+  PlaceControls(tabs[1], page_origin, units, core::BatchTabControls());
+  PlaceControls(extraction, page_origin, units, core::DataExtractionTabControls());
+  PlaceControls(tabs[3], page_origin, units, core::ViewerTabControls());
+  PlaceControls(tabs[4], page_origin, units, core::RetrieveTabControls());
 
   page_number_ = new QSpinBox(extraction);
-  page_number_->setObjectName(QStringLiteral("?LOC:PAGENUMBER"));
-  page_number_->setRange(-9999, 99999);  // picture N-5: a signed number, five wide
-  page_number_->setValue(0);
-  page_number_->setGeometry(QRect(units.Pixels(kSpinX, kSpinY, 0, 0).topLeft() - page_origin,
-                                  page_number_->sizeHint()));
+  page_number_->setObjectName(QLatin1String(core::kPageSpinLabel));
+  page_number_->setRange(core::kPageSpinLowest, core::kPageSpinHighest);
+  page_number_->setValue(core::kPageSpinStart);
+  const QPoint spin(units.PixelsAcross(core::kPageSpinUnits.x), units.PixelsDown(core::kPageSpinUnits.y));
+  page_number_->setGeometry(QRect(spin - page_origin, page_number_->sizeHint()));
 
   // The tab control and the overview text grow with the window and OK keeps
   // to its bottom right corner; buttons, fields and the spin keep their
@@ -98,58 +93,22 @@ void TestBedWindow::BuildControls() {
   resizer->Register(close, Follow::kMoveCorner);
 }
 
-void TestBedWindow::SetDisplay(const char* label, const QString& text) {
-  auto* display = findChild<QLineEdit*>(QLatin1String(label));
-  display->setText(text);
-  display->setCursorPosition(0);
-}
-
 void TestBedWindow::ShowPaths() {
-  SetDisplay("?LOC:CURRENTPATH", paths_.current);
-  SetDisplay("?LOC:PATHGOODPDF", paths_.good_pdf);
-  SetDisplay("?LOC:PATHBADPDF", paths_.bad_pdf);
-  SetDisplay("?LOC:BMPPATH", paths_.bmp_folder);
-  SetDisplay("?LOC:JPGPATH", paths_.jpg_folder);
-  SetDisplay("?LOC:PNGPATH", paths_.png_folder);
-  SetDisplay("?LOC:TIFPATH", paths_.tif_folder);
-  SetDisplay("?LOC:BMPCOMBINEDPDFNAME", paths_.bmp_combined);
-  SetDisplay("?LOC:JPGCOMBINEDPDFNAME", paths_.jpg_combined);
-  SetDisplay("?LOC:PNGCOMBINEDPDFNAME", paths_.png_combined);
-  SetDisplay("?LOC:TIFCOMBINEDPDFNAME", paths_.tif_combined);
-  SetDisplay("?LOC:TEXTSEARCHPDFNAME", paths_.textsearch_pdf);
-  SetDisplay("?LOC:TEXTSEARCHPDFNAME:2", paths_.textsearch_pdf);
-  SetDisplay("?LOC:TEXTSEARCHPDFNAME:3", paths_.textsearch_pdf);
-  SetDisplay("?LOC:MERGEOUTPUT", paths_.merge_output);
-  SetDisplay("?LOC:BOOKMARKPDFNAME", paths_.bookmarks_pdf);
-  SetDisplay("?LOC:GOODPDFNAME", paths_.good_pdf_view);
-}
-
-void TestBedWindow::OnButton(const char* label, std::function<Messages(const SamplePaths&)> action) {
-  auto* button = findChild<QPushButton*>(QLatin1String(label));
-  connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
-    flow_.Run([paths = paths_.Found(), action] { return action(paths); });
-  });
+  for (const core::PathDisplay& shown : core::PathDisplays()) {
+    auto* display = findChild<QLineEdit*>(QLatin1String(shown.label));
+    display->setText(FromCore(paths_.*shown.path));
+    display->setCursorPosition(0);
+  }
 }
 
 void TestBedWindow::ConnectButtons() {
-  OnButton("?BUTTON1", [](const SamplePaths&) { return TestConnection(); });
-  OnButton("?BUTTON1:2", RetrievePageCount);
-  OnButton("?BUTTON1:5", CheckBadPdf);
-  OnButton("?BUTTON1:15", RetrieveMetadata);
-  OnButton("?BUTTON1:12", SearchSinglePage);
-  OnButton("?BUTTON1:17", SearchWholePdf);
-  OnButton("?BUTTON1:3", ExtractPageOneToJpg);
-  OnButton("?BUTTON1:4", ExtractPageThreeToPdf);
-  OnButton("?BUTTON1:14", ExtractSelectedPages);
-  OnButton("?BUTTON1:18", SplitIntoPages);
-  OnButton("?BUTTON1:20", ExtractBookmarks);
-  OnButton("?BUTTON1:19", ExtractPageText);
-  OnButton("?BUTTON1:16", MergeFolder);
-  OnButton("?BUTTON1:7", [](const SamplePaths& p) { return CombineImages(BmpBatch(p)); });
-  OnButton("?BUTTON1:6", [](const SamplePaths& p) { return CombineImages(JpgBatch(p)); });
-  OnButton("?BUTTON1:8", [](const SamplePaths& p) { return CombineImages(PngBatch(p)); });
-  OnButton("?BUTTON1:9", [](const SamplePaths& p) { return CombineImages(TiffBatch(p)); });
-  connect(findChild<QPushButton*>(QStringLiteral("?BUTTON2")), &QPushButton::clicked, this,
+  for (const core::ActionButton& button : core::ActionButtons()) {
+    connect(findChild<QPushButton*>(QLatin1String(button.label)), &QPushButton::clicked, this,
+            [this, action = button.action] {
+              flow_.Run([paths = paths_.Found(), action] { return FromCore(action(paths)); });
+            });
+  }
+  connect(findChild<QPushButton*>(QLatin1String(core::kSelectedPageButton)), &QPushButton::clicked, this,
           &TestBedWindow::ExtractSelectedPage);
   ConnectViewerTab(this, flow_, paths_);
 }
@@ -159,8 +118,8 @@ void TestBedWindow::ExtractSelectedPage() {
   // it in every case.
   page_number_->interpretText();
   const int page = page_number_->value();
-  flow_.Run([paths = paths_.Found(), page] { return ExtractSelectedPageToJpg(paths, page); },
-            [this] { page_number_->setValue(0); });
+  flow_.Run([paths = paths_.Found(), page] { return FromCore(core::ExtractSelectedPageToJpg(paths, page)); },
+            [this] { page_number_->setValue(core::kPageSpinStart); });
 }
 
 bool TestBedWindow::DeferClose() {

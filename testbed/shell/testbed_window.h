@@ -6,10 +6,9 @@
 
 #include "common/window_flow.h"
 #include "shell/child_window.h"
-#include "shell/sample_files.h"
+#include "core/sample_paths.h"
 
 class QSpinBox;
-class QTabWidget;
 
 namespace vexbed {
 
@@ -19,11 +18,7 @@ class TestBedWindow : public ChildWindow {
  public:
   explicit TestBedWindow(QWidget* parent = nullptr);
 
-  // The designed size, in window units.
-  static constexpr int kWidth = 456;
-  static constexpr int kHeight = 218;
-
-  const SamplePaths& Paths() const { return paths_; }
+  const core::SamplePaths& Paths() const { return paths_; }
   WindowFlow& Flow() { return flow_; }
 
  protected:
@@ -32,14 +27,11 @@ class TestBedWindow : public ChildWindow {
 
  private:
   void BuildControls();
-  QWidget* AddTab(QTabWidget* sheet, const char* label, const char* text);
   void ShowPaths();
-  void SetDisplay(const char* label, const QString& text);
   void ConnectButtons();
-  void OnButton(const char* label, std::function<Messages(const SamplePaths&)> action);
   void ExtractSelectedPage();
 
-  SamplePaths paths_;
+  core::SamplePaths paths_;
   WindowFlow flow_;
   QSpinBox* page_number_ = nullptr;
   bool close_pending_ = false;

@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "shell/about_window.h"
-#include "shell/ini_file.h"
+#include "core/ini_file.h"
 #include "shell/main_frame.h"
 #include "shell/message_log.h"
 #include "shell/sample_set.h"
@@ -56,7 +56,7 @@ class Tour : public QObject {
  public:
   explicit Tour(const QString& folder)
       : folder_(folder),
-        ini_(IniFilePath()),
+        ini_(IniFilePath().toStdString()),
         frame_(ini_),
         log_([this](QMessageBox* box, const Message&) { Shoot(box, MessageName()); }) {}
 
@@ -136,7 +136,7 @@ class Tour : public QObject {
   }
 
   QString folder_;
-  IniFile ini_;
+  core::IniFile ini_;
   MainFrame frame_;
   MessageLog log_;
   TestBedWindow* testbed_ = nullptr;

@@ -1,11 +1,8 @@
-// The five buttons of the TestBed window's PDF Viewer tab: each opens the
-// viewer on its sample file when the file exists. The two buttons for the
-// combined JPEG PDF ask for the JPEG batch first when it is missing; the
-// other three then do nothing.
+// The PDF Viewer tab's buttons (the core's table) connected to the viewer.
 #pragma once
 
 #include "common/window_flow.h"
-#include "shell/sample_files.h"
+#include "core/sample_paths.h"
 
 class QWidget;
 
@@ -15,6 +12,6 @@ namespace vexbed {
 // window's, blocked while a viewer it opened is open.
 // `paths` outlives the buttons; each press matches its file in the folder
 // anew.
-void ConnectViewerTab(QWidget* window, WindowFlow& flow, const SamplePaths& paths);
+void ConnectViewerTab(QWidget* window, WindowFlow& flow, const core::SamplePaths& paths);
 
 }  // namespace vexbed

@@ -4,77 +4,39 @@
 #include <QWidget>
 #include <optional>
 
+#include "common/core_bridge.h"
 #include "common/window_units.h"
-#include "shell/ini_file.h"
+#include "core/window_placement.h"
 
 namespace vexbed {
 
-namespace {
+QString IniFilePath() { return QDir::current().absoluteFilePath(QLatin1String(core::kIniFileName)); }
 
-const QString kMaximize = QStringLiteral("Maximize");
-const QString kMinimize = QStringLiteral("Minimize");
-const QString kXPos = QStringLiteral("XPos");
-const QString kYPos = QStringLiteral("YPos");
-const QString kWidth = QStringLiteral("Width");
-const QString kHeight = QStringLiteral("Height");
-
-QString YesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
-
-// "Yes" or "No"; anything else is not a valid entry.
-std::optional<bool> ReadYesNo(const IniFile& ini, const QString& section, const QString& key) {
-  const QString value = ini.Value(section, key).value_or(QString());
-  if (value.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0) return true;
-  if (value.compare(QLatin1String("No"), Qt::CaseInsensitive) == 0) return false;
-  return std::nullopt;
-}
-
-std::optional<int> ReadNumber(const IniFile& ini, const QString& section, const QString& key) {
-  bool ok = false;
-  const int value = ini.Value(section, key).value_or(QString()).toInt(&ok);
-  if (!ok) return std::nullopt;
-  return value;
-}
-
-}  // namespace
-
-QString IniFilePath() { return QDir::current().absoluteFilePath(QStringLiteral("Vexbed.INI")); }
-
-void SavePlacement(IniFile& ini, const PlacedWindow& placed) {
+void SavePlacement(core::IniFile& ini, const PlacedWindow& placed) {
   const QWidget& window = *placed.window;
   const WindowUnits units(WindowFont());
-  const QString& section = placed.section;
-  ini.SetValue(section, kMaximize, YesNo(window.isMaximized()));
-  ini.SetValue(section, kMinimize, YesNo(window.isMinimized()));
-  if (!window.isMaximized() && !window.isMinimized()) {
-    ini.SetValue(section, kXPos, QString::number(units.UnitsAcross(window.x())));
-    ini.SetValue(section, kYPos, QString::number(units.UnitsDown(window.y())));
-    if (placed.resizable) {
-      ini.SetValue(section, kWidth, QString::number(units.UnitsAcross(window.width())));
-      ini.SetValue(section, kHeight, QString::number(units.UnitsDown(window.height())));
-    }
-  }
+  const core::PlacementState state{
+      window.isMaximized(), window.isMinimized(),
+      {units.UnitsAcross(window.x()), units.UnitsDown(window.y()), units.UnitsAcross(window.width()),
+       units.UnitsDown(window.height())}};
+  core::WritePlacement(ini, ToCore(placed.section), state, placed.resizable);
   ini.Save();
 }
 
-bool RestorePlacement(const IniFile& ini, const PlacedWindow& placed) {
+bool RestorePlacement(const core::IniFile& ini, const PlacedWindow& placed) {
   QWidget& window = *placed.window;
   const WindowUnits units(WindowFont());
-  const QString& section = placed.section;
-  const std::optional<bool> maximized = ReadYesNo(ini, section, kMaximize);
-  const std::optional<bool> minimized = ReadYesNo(ini, section, kMinimize);
-  const std::optional<int> x = ReadNumber(ini, section, kXPos);
-  const std::optional<int> y = ReadNumber(ini, section, kYPos);
-  const std::optional<int> width = ReadNumber(ini, section, kWidth);
-  const std::optional<int> height = ReadNumber(ini, section, kHeight);
-  if (!maximized) return false;
-  if (x && y) window.move(units.PixelsAcross(*x), units.PixelsDown(*y));
-  if (placed.resizable && width && height) window.resize(units.Pixels(*width, *height));
-  if (*maximized) {
+  const std::optional<core::RestoredPlacement> restored =
+      core::ReadPlacement(ini, ToCore(placed.section), placed.resizable);
+  if (!restored) return false;
+  if (restored->position) window.move(units.PixelsAcross(restored->position->x), units.PixelsDown(restored->position->y));
+  if (restored->size) window.resize(units.Pixels(restored->size->width, restored->size->height));
+  if (restored->maximized) {
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
-  } else if (minimized.value_or(false)) {
+  } else if (restored->minimized) {
     window.setWindowState(window.windowState() | Qt::WindowMinimized);
   }
-  return x && y;
+  return restored->position.has_value();
 }
 
 }  // namespace vexbed

@@ -1,13 +1,11 @@
-// Window positions and sizes kept in the INI file, one section per window
-// procedure ("Main", "TestBed", "About"), keys "Maximize", "Minimize", "XPos",
-// "YPos", "Width", "Height", positions and sizes in window units.
+// Window positions and sizes kept in the INI file (the core's rules), read
+// from and given to Qt windows.
 #pragma once
 
 #include <QString>
 
-namespace vexbed {
-class IniFile;
-}
+#include "core/ini_file.h"
+
 class QWidget;
 
 namespace vexbed {
@@ -21,14 +19,12 @@ struct PlacedWindow {
   bool resizable;       // only a resizable window stores its size
 };
 
-// Writes the state the window closes in: always "Maximize" and "Minimize";
-// the position only for a normal window; its size only when it is resizable
-// as well. Keys not written keep what they held.
-void SavePlacement(IniFile& ini, const PlacedWindow& placed);
+// Writes the state the window closes in and saves the file.
+void SavePlacement(core::IniFile& ini, const PlacedWindow& placed);
 
 // Shows the window as its section says. A section without a valid
 // "Maximize" entry leaves the window where and as large as it is. True when
 // the section gave the window its position.
-bool RestorePlacement(const IniFile& ini, const PlacedWindow& placed);
+bool RestorePlacement(const core::IniFile& ini, const PlacedWindow& placed);
 
 }  // namespace vexbed

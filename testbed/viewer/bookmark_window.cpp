@@ -4,32 +4,33 @@
 #include <QPushButton>
 
 #include "common/window_units.h"
+#include "core/viewer_layout.h"
 
 namespace vexbed {
 
-BookmarkWindow::BookmarkWindow(const std::vector<BookmarkEntry>& bookmarks, QWidget* parent)
+BookmarkWindow::BookmarkWindow(const std::vector<core::BookmarkEntry>& bookmarks, QWidget* parent)
     : QDialog(parent), bookmarks_(bookmarks), list_(new QListWidget(this)) {
   setObjectName(QStringLiteral("CONTENTSWINDOW"));
-  setWindowTitle(QStringLiteral("PDF Bookmarks"));
+  setWindowTitle(QLatin1String(core::kBookmarkWindowCaption));
   setFont(WindowFont());
   const WindowUnits units(font());
-  setFixedSize(units.Pixels(kWidth, kHeight));
+  setFixedSize(units.Pixels(core::kBookmarkWindowSize.width, core::kBookmarkWindowSize.height));
 
   list_->setObjectName(QStringLiteral("?BOOKMARKLIST"));
-  list_->setGeometry(units.Pixels(6, 6, 338, 185));
+  list_->setGeometry(PixelsOf(units, core::kBookmarkListUnits));
   list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  list_->setStyleSheet(QStringLiteral("QListWidget::item { padding-left: %1px; }").arg(units.PixelsAcross(2)));
-  for (const BookmarkEntry& entry : bookmarks_) list_->addItem(entry.label);
+  list_->setStyleSheet(QStringLiteral("QListWidget::item { padding-left: %1px; }").arg(units.PixelsAcross(core::kBookmarkIndentUnits)));
+  for (const core::BookmarkEntry& entry : bookmarks_) list_->addItem(QString::fromStdString(entry.label));
   list_->setCurrentRow(0);
   connect(list_, &QListWidget::itemDoubleClicked, this, &BookmarkWindow::GoToSelected);
 
-  auto* go = new QPushButton(QStringLiteral("&Go to Page"), this);
+  auto* go = new QPushButton(QLatin1String(core::kBookmarkGoText), this);
   go->setObjectName(QStringLiteral("?BOOKMARKGO"));
-  go->setGeometry(units.Pixels(224, 197, 64, 15));
+  go->setGeometry(PixelsOf(units, core::kBookmarkGoUnits));
   connect(go, &QPushButton::clicked, this, &BookmarkWindow::GoToSelected);
-  auto* close = new QPushButton(QStringLiteral("&Close"), this);
+  auto* close = new QPushButton(QLatin1String(core::kBookmarkCloseText), this);
   close->setObjectName(QStringLiteral("?BOOKMARKCLOSE"));
-  close->setGeometry(units.Pixels(292, 197, 52, 15));
+  close->setGeometry(PixelsOf(units, core::kBookmarkCloseUnits));
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 

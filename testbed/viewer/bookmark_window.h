@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "viewer/bookmark_list.h"
+#include "core/bookmarks.h"
 
 class QListWidget;
 
@@ -16,10 +16,7 @@ class BookmarkWindow : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kWidth = 350;
-  static constexpr int kHeight = 220;
-
-  BookmarkWindow(const std::vector<BookmarkEntry>& bookmarks, QWidget* parent);
+  BookmarkWindow(const std::vector<core::BookmarkEntry>& bookmarks, QWidget* parent);
 
   // The page picked; 0 when none was.
   int ChosenPage() const { return chosen_page_; }
@@ -27,7 +24,7 @@ class BookmarkWindow : public QDialog {
  private:
   void GoToSelected();
 
-  const std::vector<BookmarkEntry>& bookmarks_;
+  const std::vector<core::BookmarkEntry>& bookmarks_;
   QListWidget* list_;
   int chosen_page_ = 0;
 };

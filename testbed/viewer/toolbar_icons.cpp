@@ -6,6 +6,8 @@
 
 namespace vexbed {
 
+using core::ToolbarPicture;
+
 namespace {
 
 constexpr QColor kInk(40, 53, 147);

@@ -3,10 +3,10 @@
 
 #include <QIcon>
 
+#include "core/viewer_layout.h"
+
 namespace vexbed {
 
-enum class ToolbarPicture { kFirstPage, kPreviousPage, kNextPage, kLastPage, kPrinter, kMagnifier, kClose };
-
-QIcon ToolbarIcon(ToolbarPicture picture);
+QIcon ToolbarIcon(core::ToolbarPicture picture);
 
 }  // namespace vexbed

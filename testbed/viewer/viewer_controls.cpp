@@ -7,95 +7,83 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "common/window_units.h"
+#include "core/viewer_layout.h"
 #include "viewer/toolbar_icons.h"
 
 namespace vexbed {
 
 namespace {
 
-constexpr int kToolbarWidth = 605;
-constexpr int kToolbarHeight = 20;
-constexpr int kZone1Width = 140;  // pixels: "Page 99999 of 99999"
+using core::ToolKind;
+using core::ViewerTool;
 
-struct PlacedTool {
+struct ButtonSlot {
   const char* label;
-  const char* text;
-  const char* tooltip;
-  int x, y, width, height;
-  std::optional<ToolbarPicture> picture = std::nullopt;
+  QPushButton* ViewerControls::*button;
 };
 
-using P = ToolbarPicture;
+struct EntrySlot {
+  const char* label;
+  QLineEdit* ViewerControls::*entry;
+};
 
-constexpr PlacedTool kFirstPage{"?FIRSTPAGE", "", "Go to the first PDF page", 4, 2, 17, 15, P::kFirstPage};
-constexpr PlacedTool kPreviousPage{"?PREVIOUSPAGE", "", "Go to the previous PDF page", 23, 2, 17, 15, P::kPreviousPage};
-constexpr PlacedTool kNextPage{"?NEXTPAGE", "", "Go to the next PDF page", 42, 2, 17, 15, P::kNextPage};
-constexpr PlacedTool kLastPage{"?LASTPAGE", "", "Go to the last PDF page", 61, 2, 17, 15, P::kLastPage};
-constexpr PlacedTool kPrint{"?PRINTPDF", "", "Open the Windows print dialog", 82, 2, 17, 15, P::kPrinter};
-constexpr PlacedTool kZoom{"?ZOOMPAGE", "Zoom In", "Enlarge the page and enable scrolling", 103, 2, 59, 15, P::kMagnifier};
-constexpr PlacedTool kJumpPrompt{"?JUMPPROMPT", "Go to page:", "", 170, 5, 40, 11};
-constexpr PlacedTool kJumpPage{"?JUMPPAGE", "", "Enter the PDF page number, then click Go", 212, 3, 40, 14};
-constexpr PlacedTool kJumpGo{"?JUMPGO", "&Go", "Display the entered page number", 256, 2, 28, 15};
-constexpr PlacedTool kFindPrompt{"?FINDPROMPT", "Find text:", "", 293, 5, 38, 11};
-constexpr PlacedTool kFindText{"?FINDTEXTC", "", "Enter text to search for in the PDF. Case is ignored.", 333, 3, 68, 14};
-constexpr PlacedTool kFindPage{"?FINDPAGE", "Find Next", "Jump to the next page containing the search text", 405, 2, 47, 15};
-constexpr PlacedTool kContents{"?CONTENTS", "Bookmarks", "Open the list of PDF bookmarks", 456, 2, 53, 15};
-constexpr PlacedTool kRotate{"?ROTATEPDF", "Rotate 180", "Rotate the current page or all pages and save a new PDF", 513, 2, 64, 15};
-constexpr PlacedTool kClose{"?CLOSEVIEWER", "", "Close the PDF viewer", 582, 2, 18, 15, P::kClose};
-// Where Rotate 180 and the close button sit when there is no Bookmarks button.
-constexpr QRect kRotateWithoutContents(456, 2, 64, 15);
-constexpr QRect kCloseWithoutContents(525, 2, 18, 15);
+constexpr ButtonSlot kButtonSlots[] = {
+    {"?FIRSTPAGE", &ViewerControls::first_page}, {"?PREVIOUSPAGE", &ViewerControls::previous_page},
+    {"?NEXTPAGE", &ViewerControls::next_page},   {"?LASTPAGE", &ViewerControls::last_page},
+    {"?PRINTPDF", &ViewerControls::print},       {"?ZOOMPAGE", &ViewerControls::zoom},
+    {"?JUMPGO", &ViewerControls::jump_go},       {"?FINDPAGE", &ViewerControls::find_page},
+    {"?CONTENTS", &ViewerControls::contents},    {"?ROTATEPDF", &ViewerControls::rotate},
+    {"?CLOSEVIEWER", &ViewerControls::close},
+};
+
+constexpr EntrySlot kEntrySlots[] = {
+    {"?JUMPPAGE", &ViewerControls::jump_page},
+    {"?FINDTEXTC", &ViewerControls::find_text},
+};
 
 template <typename Control>
-Control* Place(Control* control, const PlacedTool& placed, const WindowUnits& units) {
-  control->setObjectName(QLatin1String(placed.label));
-  if (*placed.tooltip != '\0') control->setToolTip(QString::fromUtf8(placed.tooltip));
-  control->setGeometry(units.Pixels(placed.x, placed.y, placed.width, placed.height));
+Control* Place(Control* control, const ViewerTool& tool, const WindowUnits& units) {
+  control->setObjectName(QLatin1String(tool.label));
+  if (*tool.tooltip != '\0') control->setToolTip(QString::fromUtf8(tool.tooltip));
+  control->setGeometry(PixelsOf(units, tool.units));
   return control;
 }
 
-QPushButton* Button(QWidget* tools, const PlacedTool& placed, const WindowUnits& units) {
-  auto* button = new QPushButton(QString::fromUtf8(placed.text), tools);
-  if (placed.picture) button->setIcon(ToolbarIcon(*placed.picture));
+void AddButton(QWidget* tools, const ViewerTool& tool, const WindowUnits& units, ViewerControls& c) {
+  auto* button = new QPushButton(QString::fromUtf8(tool.text), tools);
+  if (tool.picture) button->setIcon(ToolbarIcon(*tool.picture));
   button->setFocusPolicy(Qt::TabFocus);
-  return Place(button, placed, units);
+  Place(button, tool, units);
+  for (const ButtonSlot& slot : kButtonSlots) {
+    if (qstrcmp(slot.label, tool.label) == 0) c.*slot.button = button;
+  }
 }
 
-QLineEdit* Entry(QWidget* tools, const PlacedTool& placed, const WindowUnits& units) {
-  return Place(new QLineEdit(tools), placed, units);
-}
-
-void Prompt(QWidget* tools, const PlacedTool& placed, const WindowUnits& units) {
-  Place(new QLabel(QString::fromUtf8(placed.text), tools), placed, units);
+void AddEntry(QWidget* tools, const ViewerTool& tool, const WindowUnits& units, ViewerControls& c) {
+  auto* entry = Place(new QLineEdit(tools), tool, units);
+  for (const EntrySlot& slot : kEntrySlots) {
+    if (qstrcmp(slot.label, tool.label) == 0) c.*slot.entry = entry;
+  }
 }
 
 QWidget* Toolbar(QWidget* window, ViewerControls& c, const WindowUnits& units) {
   auto* tools = new QWidget(window);
   tools->setObjectName(QStringLiteral("?VIEWERTOOLS"));
-  tools->setFixedHeight(units.PixelsDown(kToolbarHeight));
-  tools->setMinimumWidth(units.PixelsAcross(kToolbarWidth));
-  c.first_page = Button(tools, kFirstPage, units);
-  c.previous_page = Button(tools, kPreviousPage, units);
-  c.next_page = Button(tools, kNextPage, units);
-  c.last_page = Button(tools, kLastPage, units);
-  c.print = Button(tools, kPrint, units);
-  c.zoom = Button(tools, kZoom, units);
-  Prompt(tools, kJumpPrompt, units);
-  c.jump_page = Entry(tools, kJumpPage, units);
-  // Picture N_10: a whole number of up to ten digits, no separators.
-  c.jump_page->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), c.jump_page));
-  c.jump_go = Button(tools, kJumpGo, units);
-  Prompt(tools, kFindPrompt, units);
-  c.find_text = Entry(tools, kFindText, units);
-  c.find_text->setMaxLength(128);  // picture S128
-  c.find_page = Button(tools, kFindPage, units);
-  c.contents = Button(tools, kContents, units);
-  c.rotate = Button(tools, kRotate, units);
-  c.close = Button(tools, kClose, units);
+  tools->setFixedHeight(units.PixelsDown(core::kToolbarHeight));
+  tools->setMinimumWidth(units.PixelsAcross(core::kToolbarWidth));
+  for (const ViewerTool& tool : core::ViewerTools()) {
+    switch (tool.kind) {
+      case ToolKind::kButton: AddButton(tools, tool, units, c); break;
+      case ToolKind::kEntry: AddEntry(tools, tool, units, c); break;
+      case ToolKind::kPrompt: Place(new QLabel(QString::fromUtf8(tool.text), tools), tool, units); break;
+    }
+  }
+  // A whole number of up to ten digits, no separators.
+  c.jump_page->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(core::kJumpPageDigits)), c.jump_page));
+  c.find_text->setMaxLength(core::kFindTextChars);
   c.print->hide();
   c.contents->hide();
   return tools;
@@ -123,7 +111,7 @@ QStatusBar* StatusBar(QWidget* window, ViewerControls& c) {
   bar->setObjectName(QStringLiteral("statusBar"));
   c.zone1 = new QLabel(bar);
   c.zone1->setObjectName(QStringLiteral("statusZone1"));
-  c.zone1->setFixedWidth(kZone1Width);
+  c.zone1->setFixedWidth(core::kZone1Pixels);
   c.zone2 = new QLabel(bar);
   c.zone2->setObjectName(QStringLiteral("statusZone2"));
   bar->addWidget(c.zone1);
@@ -148,10 +136,8 @@ ViewerControls BuildViewerControls(QWidget* window) {
 
 void CloseBookmarkGap(const ViewerControls& controls) {
   const WindowUnits units(controls.rotate->font());
-  const QRect rotate = kRotateWithoutContents;
-  const QRect close = kCloseWithoutContents;
-  controls.rotate->setGeometry(units.Pixels(rotate.x(), rotate.y(), rotate.width(), rotate.height()));
-  controls.close->setGeometry(units.Pixels(close.x(), close.y(), close.width(), close.height()));
+  controls.rotate->setGeometry(PixelsOf(units, core::kRotateWithoutContents));
+  controls.close->setGeometry(PixelsOf(units, core::kCloseWithoutContents));
 }
 
 }  // namespace vexbed

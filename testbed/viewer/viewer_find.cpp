@@ -5,46 +5,45 @@
 #include <atomic>
 #include <memory>
 
-#include "viewer/find_walk.h"
+#include "common/core_bridge.h"
+#include "core/find_walk.h"
 #include "viewer/viewer_window.h"
 
 namespace vexbed {
 
 void ViewerWindow::FindNext() {
-  const QString text = TrimmedFindText(controls_.find_text->text());
-  controls_.find_text->setText(text);
-  if (text.isEmpty()) {
-    SetZone2(QStringLiteral("Enter text to find."));
+  const std::string text = core::TrimmedFindText(ToCore(controls_.find_text->text()));
+  controls_.find_text->setText(FromCore(text));
+  if (text.empty()) {
+    SetZone2(QLatin1String(core::kEnterFindText));
     controls_.find_text->setFocus();
     return;
   }
-  int start = current_page_;
-  if (current_page_ == last_match_page_ && text == last_find_text_) start = NextSearchPage(start, page_count_);
-  SetZone2(QStringLiteral("Searching..."));
+  const int start = session_.FindStart(text);
+  SetZone2(QLatin1String(core::kSearching));
   auto stop = std::make_shared<std::atomic_bool>(false);
   find_stop_ = stop;
   // Not Call: a stop ends the wait at once, while the call runs to its end
   // on the worker thread and its answer is dropped.
   flow_.Begin();
-  flow_.Worker().Run<FindOutcome>(
-      [file = current_file_, start, count = page_count_, term = text.toUtf8(), stop] {
-        return FindWalk(file, start, count, term, *stop);
+  flow_.Worker().Run<core::FindOutcome>(
+      [file = session_.File(), start, count = session_.PageCount(), text, stop] {
+        return core::FindWalk(file, start, count, text, *stop);
       },
-      [this, text, stop](FindOutcome outcome) {
+      [this, text, stop](core::FindOutcome outcome) {
         if (stop->load()) return;
         EndFind();
-        if (outcome.kind != FindOutcome::Kind::kFound) {
-          SetZone2(FindStatus(outcome));
+        if (outcome.kind != core::FindOutcome::Kind::kFound) {
+          SetZone2(FromCore(core::FindStatus(outcome)));
           return;
         }
         GoToPage(outcome.page, [this, text, outcome] {
-          if (current_page_ != outcome.page) {
-            SetZone2(QStringLiteral("Matching page could not display."));
+          if (session_.CurrentPage() != outcome.page) {
+            SetZone2(QLatin1String(core::kMatchNotShown));
             return;
           }
-          last_match_page_ = current_page_;
-          last_find_text_ = text;
-          SetZone2(FindStatus(outcome));
+          session_.Matched(text);
+          SetZone2(FromCore(core::FindStatus(outcome)));
         });
       });
   HoldStopControls();
@@ -54,7 +53,7 @@ void ViewerWindow::StopFind() {
   if (!find_stop_) return;
   find_stop_->store(true);
   EndFind();
-  SetZone2(FindStatus({FindOutcome::Kind::kStopped}));
+  SetZone2(FromCore(core::FindStatus({core::FindOutcome::Kind::kStopped})));
 }
 
 void ViewerWindow::EndFind() {
@@ -82,12 +81,12 @@ void ViewerWindow::ReleaseStopControls() {
 }
 
 void ViewerWindow::GoToEnteredPage() {
-  const qint64 page = controls_.jump_page->text().toLongLong();  // up to ten digits; empty is 0
-  if (page >= 1 && page <= page_count_) {
-    GoToPage(static_cast<int>(page), [this] { controls_.jump_page->setText(QString::number(current_page_)); });
+  const std::optional<int> page = core::EnteredPage(ToCore(controls_.jump_page->text()), session_.PageCount());
+  if (page) {
+    GoToPage(*page, [this] { controls_.jump_page->setText(QString::number(session_.CurrentPage())); });
     return;
   }
-  Tell({QStringLiteral("PDF Viewer"), QStringLiteral("Enter a page number from 1 to %1.").arg(page_count_)},
+  Tell(FromCore(core::PageOutsideDocument(session_.PageCount())),
        [this] {
          // A disabled window takes no focus: it goes to the entry once the
          // viewer accepts input again.

@@ -13,16 +13,16 @@ namespace vexbed {
 void ViewerWindow::ConnectKeys() {
   // A page key is not kept for later: while a find walks (the only call
   // that leaves the window taking keys) it does nothing.
-  const auto turn = [this](QKeySequence key, std::function<int()> target) {
-    connect(new QShortcut(key, this), &QShortcut::activated, this, [this, target] {
-      if (!flow_.Busy()) GoToPage(target());
+  const auto turn = [this](QKeySequence key, core::PageStep step) {
+    connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step] {
+      if (!flow_.Busy()) GoToPage(session_.StepTarget(step));
     });
   };
-  turn(QKeySequence(Qt::Key_PageUp), [this] { return current_page_ - 1; });
-  turn(QKeySequence(Qt::Key_PageDown), [this] { return current_page_ + 1; });
+  turn(QKeySequence(Qt::Key_PageUp), core::PageStep::kPrevious);
+  turn(QKeySequence(Qt::Key_PageDown), core::PageStep::kNext);
   // In an entry, Home and End move its cursor instead.
-  turn(QKeySequence(Qt::Key_Home), [] { return 1; });
-  turn(QKeySequence(Qt::Key_End), [this] { return page_count_; });
+  turn(QKeySequence(Qt::Key_Home), core::PageStep::kFirst);
+  turn(QKeySequence(Qt::Key_End), core::PageStep::kLast);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &ViewerWindow::StopFind);
   connect(controls_.jump_page, &QLineEdit::returnPressed, this, &ViewerWindow::GoToEnteredPage);
   connect(controls_.find_text, &QLineEdit::returnPressed, this, &ViewerWindow::FindNext);

@@ -3,6 +3,7 @@
 // while the dialog is open. The job itself is made and spooled off the GUI
 // thread: the viewer repaints meanwhile, status zone 2 says that it prints,
 // and Escape or the close box stop the job before it is handed over.
+#include "common/core_bridge.h"
 #include "nolvane.h"
 #include "viewer/viewer_window.h"
 
@@ -16,15 +17,11 @@ void ViewerWindow::PrintCurrentFile() {
     wheel_.pending = false;
     wheel_.delta = 0;
   }
-  SetZone2(QStringLiteral("Printing..."));
-  const int32_t result = NV_PrintPDF(current_file_.constData(), static_cast<intptr_t>(winId()));
+  SetZone2(QLatin1String(core::kPrinting));
+  const int32_t result = NV_PrintPDF(session_.File().c_str(), static_cast<intptr_t>(winId()));
   SetZone2({});
   if (hooked) wheel_.enabled = true;
-  // 0 printed and 1 cancelled say nothing.
-  if (result < 0) {
-    Tell({QStringLiteral("PDF Viewer"),
-          QStringLiteral("Could not print the PDF. DLL returned ") + QString::number(result)});
-  }
+  if (const std::optional<core::Message> failure = core::PrintOutcome(result)) Tell(FromCore(*failure));
 }
 
 }  // namespace vexbed

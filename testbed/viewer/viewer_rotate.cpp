@@ -1,46 +1,52 @@
 // Rotate 180: the question, the save dialog, the rotated copy and the switch
-// to it.
+// to it; the texts, the name rules and the outcomes are the core's.
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
+#include <optional>
 
+#include "common/core_bridge.h"
+#include "core/rotate_name.h"
+#include "core/viewer_rules.h"
 #include "nolvane.h"
-#include "viewer/rotate_name.h"
-#include "viewer/viewer_start.h"
 #include "viewer/viewer_window.h"
 
 namespace vexbed {
 
 namespace {
 
-constexpr int kCurrentPage = 1;
-constexpr int kAllPages = 2;
-constexpr int kHalfTurn = 180;
-
-const QString kCaption = QStringLiteral("Rotate PDF");
+using core::RotateChoice;
 
 QMessageBox* RotateQuestion(QWidget* parent) {
-  auto* box = new QMessageBox(QMessageBox::Warning, kCaption,
-                              QStringLiteral("Rotate the current page or every page by 180 degrees?"),
-                              QMessageBox::NoButton, parent);
+  auto* box = new QMessageBox(QMessageBox::Warning, QLatin1String(core::kRotateCaption),
+                              QLatin1String(core::kRotateQuestion), QMessageBox::NoButton, parent);
   box->setObjectName(QStringLiteral("rotateQuestion"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::NonModal);
-  QPushButton* current = box->addButton(QStringLiteral("Current page"), QMessageBox::AcceptRole);
+  QPushButton* current = box->addButton(QLatin1String(core::kRotateCurrentPage), QMessageBox::AcceptRole);
   current->setObjectName(QStringLiteral("currentPage"));
-  box->addButton(QStringLiteral("All pages"), QMessageBox::AcceptRole)->setObjectName(QStringLiteral("allPages"));
-  QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+  box->addButton(QLatin1String(core::kRotateAllPages), QMessageBox::AcceptRole)
+      ->setObjectName(QStringLiteral("allPages"));
+  QPushButton* cancel = box->addButton(QLatin1String(core::kRotateCancel), QMessageBox::RejectRole);
   cancel->setObjectName(QStringLiteral("cancel"));
   box->setDefaultButton(current);
   box->setEscapeButton(cancel);
   return box;
 }
 
+// The answer's choice; none for Cancel or the close box.
+std::optional<RotateChoice> Choice(const QAbstractButton* answer) {
+  if (answer == nullptr) return std::nullopt;
+  if (answer->objectName() == QLatin1String("currentPage")) return RotateChoice::kCurrentPage;
+  if (answer->objectName() == QLatin1String("allPages")) return RotateChoice::kAllPages;
+  return std::nullopt;
+}
+
 QFileDialog* SaveDialog(QWidget* parent) {
-  auto* dialog = new QFileDialog(parent, QStringLiteral("Save rotated PDF as"), QDir::currentPath(),
-                                 QStringLiteral("PDF files (*.pdf)"));
+  auto* dialog = new QFileDialog(parent, QLatin1String(core::kRotateSaveTitle), QDir::currentPath(),
+                                 QLatin1String(core::kRotateSaveFilter));
   dialog->setObjectName(QStringLiteral("rotateSaveDialog"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(Qt::NonModal);
@@ -53,13 +59,8 @@ QFileDialog* SaveDialog(QWidget* parent) {
   if (auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
     details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   }
-  dialog->selectFile(QStringLiteral("Rotated.pdf"));
+  dialog->selectFile(QLatin1String(core::kRotateSaveName));
   return dialog;
-}
-
-int Rotate(int choice, const QByteArray& file, int page, const QByteArray& save_name) {
-  if (choice == kCurrentPage) return NV_RotatePDFPage(file.constData(), page, kHalfTurn, save_name.constData());
-  return NV_RotatePDFAllPages(file.constData(), kHalfTurn, save_name.constData());
 }
 
 }  // namespace
@@ -68,26 +69,21 @@ void ViewerWindow::RotateAndSave() {
   flow_.Begin();
   QMessageBox* question = RotateQuestion(this);
   connect(question, &QDialog::finished, this, [this, question] {
-    QAbstractButton* answer = question->clickedButton();
-    const int choice = answer == nullptr                                          ? 0
-                       : answer->objectName() == QLatin1String("currentPage") ? kCurrentPage
-                       : answer->objectName() == QLatin1String("allPages")    ? kAllPages
-                                                                               : 0;
-    if (choice != 0) AskSaveName(choice);
+    if (const std::optional<RotateChoice> choice = Choice(question->clickedButton())) AskSaveName(*choice);
     flow_.End();
   });
   question->show();
 }
 
-void ViewerWindow::AskSaveName(int choice) {
+void ViewerWindow::AskSaveName(RotateChoice choice) {
   flow_.Begin();
   QFileDialog* dialog = SaveDialog(this);
   connect(dialog, &QDialog::finished, this, [this, dialog, choice](int result) {
     const QStringList chosen = dialog->selectedFiles();
     if (result == QDialog::Accepted && !chosen.isEmpty()) {
-      const RotatedName name = RotatedSaveName(chosen.first());
-      if (name.utf8.isEmpty()) {
-        Tell({kCaption, name.refusal});
+      const core::RotatedName name = core::RotatedSaveName(chosen.first().toStdU16String());
+      if (name.utf8.empty()) {
+        Tell({QLatin1String(core::kRotateCaption), FromCore(name.refusal)});
       } else {
         SaveRotated(choice, name.utf8);
       }
@@ -97,29 +93,24 @@ void ViewerWindow::AskSaveName(int choice) {
   dialog->show();
 }
 
-void ViewerWindow::SaveRotated(int choice, const QByteArray& save_name) {
-  Call<int>([choice, file = current_file_, page = current_page_, save_name] {
-              return Rotate(choice, file, page, save_name);
+void ViewerWindow::SaveRotated(RotateChoice choice, const std::string& save_name) {
+  Call<int>([choice, file = session_.File(), page = session_.CurrentPage(), save_name] {
+              return core::RotateCopy(choice, file, page, save_name);
             },
             [this, save_name](int r) {
-              if (r == NV_DOC_OUTPUT_EXISTS) {
-                Tell({kCaption, QStringLiteral("The output already exists. Choose a new filename.")});
+              if (const std::optional<core::Message> failure = core::RotateFailure(r)) {
+                Tell(FromCore(*failure));
                 return;
               }
-              if (r != NV_OK) {
-                Tell({kCaption, QStringLiteral("Could not save the rotated PDF. DLL returned %1").arg(r)});
-                return;
-              }
-              const QByteArray previous = current_file_;
-              current_file_ = save_name;
-              RenderPreview(current_page_, [this, previous, save_name](int rendered) {
+              const int page = session_.CurrentPage();
+              RenderPreview(save_name, page, [this, page, save_name](int rendered) {
                 if (rendered != NV_OK) {
-                  current_file_ = previous;
-                  Tell({kCaption, QStringLiteral("Saved %1 but could not preview it.").arg(QString::fromUtf8(save_name))});
+                  Tell(FromCore(core::SavedButNotShown(save_name)));
                   return;
                 }
-                FlipAndShow();
-                SetZone2(QStringLiteral("Viewing saved copy: ") + QString::fromUtf8(current_file_));
+                session_.SwitchFile(save_name);
+                ShowRendered(page);
+                SetZone2(FromCore(core::ViewingSavedCopy(save_name)));
               });
             });
 }

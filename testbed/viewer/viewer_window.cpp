@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -15,8 +14,10 @@
 
 #include "nolvane.h"
 #include "common/window_units.h"
-#include "viewer/page_geometry.h"
-#include "viewer/viewer_start.h"
+#include "common/core_bridge.h"
+#include "core/page_geometry.h"
+#include "core/viewer_layout.h"
+#include "core/viewer_start.h"
 
 namespace vexbed {
 
@@ -37,12 +38,12 @@ ViewerWindow::ViewerWindow(WindowFlow& owner, const ViewerRequest& request)
     : QWidget(nullptr, Qt::Window), owner_(&owner), request_(request), flow_(this) {
   setObjectName(QStringLiteral("VIEWERWINDOW"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Viewing PDF"));
+  setWindowTitle(QLatin1String(core::kViewingCaption));
   setFont(WindowFont());
   controls_ = BuildViewerControls(this);
   controls_.page_area->installEventFilter(this);
   const WindowUnits units(font());
-  resize(units.Pixels(kWidth, kHeight));
+  resize(units.Pixels(core::kViewerWidth, core::kViewerHeight));
   ConnectControls();
   ConnectKeys();
   connect(&flow_, &WindowFlow::Idle, this, [this] {
@@ -57,16 +58,18 @@ ViewerWindow::ViewerWindow(WindowFlow& owner, const ViewerRequest& request)
 ViewerWindow::~ViewerWindow() {
   // A render still running would write a preview after the clean-up.
   flow_.Worker().Finish();
-  if (previews_.reserved.isEmpty() && prepared_ && !prepared_->failure) previews_ = prepared_->previews;
+  if (session_.Previews().reserved.empty() && prepared_ && !prepared_->failure) prepared_->previews.Remove();
   CleanUp();
 }
 
 void ViewerWindow::ConnectControls() {
   const ViewerControls& c = controls_;
-  connect(c.first_page, &QPushButton::clicked, this, [this] { GoToPage(1); });
-  connect(c.previous_page, &QPushButton::clicked, this, [this] { GoToPage(current_page_ - 1); });
-  connect(c.next_page, &QPushButton::clicked, this, [this] { GoToPage(current_page_ + 1); });
-  connect(c.last_page, &QPushButton::clicked, this, [this] { GoToPage(page_count_); });
+  using core::PageStep;
+  for (const auto& [button, step] :
+       {std::pair{c.first_page, PageStep::kFirst}, std::pair{c.previous_page, PageStep::kPrevious},
+        std::pair{c.next_page, PageStep::kNext}, std::pair{c.last_page, PageStep::kLast}}) {
+    connect(button, &QPushButton::clicked, this, [this, step] { GoToPage(session_.StepTarget(step)); });
+  }
   connect(c.zoom, &QPushButton::clicked, this, &ViewerWindow::ToggleZoom);
   connect(c.jump_go, &QPushButton::clicked, this, &ViewerWindow::GoToEnteredPage);
   connect(c.find_text, &QLineEdit::textEdited, this, [this] { SetZone2({}); });
@@ -85,39 +88,36 @@ void ViewerWindow::Start() {
   owner_->Begin();
   // Kept here too: a viewer destroyed before the answer comes still knows
   // which files its start made.
-  auto prepared = std::make_shared<ViewerStart>();
+  auto prepared = std::make_shared<core::ViewerStart>();
   prepared_ = prepared;
   Call<bool>(
       [file = request_.file_name, prepared] {
-        *prepared = PrepareViewer(file);
+        *prepared = core::PrepareViewer(file);
         return true;
       },
       [this, prepared](bool) { OnPrepared(*prepared); });
 }
 
-void ViewerWindow::OnPrepared(const ViewerStart& start) {
+void ViewerWindow::OnPrepared(const core::ViewerStart& start) {
   if (start.failure) {
     cleaned_ = true;  // nothing was left behind
     QPointer<WindowFlow> owner = owner_;
-    owner->Show({*start.failure}, [owner] { owner->End(); });
+    owner->Show({FromCore(*start.failure)}, [owner] { owner->End(); });
     owner_ = nullptr;
     emit Finished();
     deleteLater();
     return;
   }
-  current_file_ = start.file;
-  page_count_ = start.page_count;
-  previews_ = start.previews;
-  bookmarks_ = start.bookmarks;
-  setWindowTitle(ViewerCaption(request_.title, request_.keep_caption));
+  session_ = core::ViewerSession(start);
+  setWindowTitle(FromCore(core::ViewerCaption(request_.title, request_.keep_caption)));
   controls_.print->setVisible(request_.print_allowed);
-  if (bookmarks_.empty()) {
+  if (session_.Bookmarks().empty()) {
     CloseBookmarkGap(controls_);
   } else {
     controls_.contents->show();
   }
   const WindowUnits units(font());
-  setMinimumSize(units.Pixels(kWidth, kMinimumHeight));
+  setMinimumSize(units.Pixels(core::kViewerWidth, core::kViewerMinimumHeight));
   StayAboveFrame();
   show();
   layout()->activate();
@@ -125,8 +125,7 @@ void ViewerWindow::OnPrepared(const ViewerStart& start) {
   wheel_.window = this;
   wheel_.client = controls_.page_area;
   hook_ = WheelHook::Install(wheel_, this);
-  target_page_ = 1;
-  FlipAndShow();
+  ShowRendered(1);
   emit Started();
 }
 
@@ -141,50 +140,46 @@ void ViewerWindow::StayAboveFrame() {
   windowHandle()->setTransientParent(frame->windowHandle());
 }
 
-void ViewerWindow::RenderPreview(int target, std::function<void(int)> done) {
-  target_page_ = target;
-  const QByteArray back = BackFile(previews_, front_);
-  Call<int>([file = current_file_, target, back] { return RenderPage(file, target, back); },
+void ViewerWindow::RenderPreview(const std::string& file, int target, std::function<void(int)> done) {
+  Call<int>([file, target, back = session_.BackPreview()] { return core::RenderPage(file, target, back); },
             [this, target, done = std::move(done)](int result) {
               if (result == NV_OK) {
                 done(result);
                 return;
               }
-              Tell(RenderFailure(target, result), [done, result] { done(result); });
+              Tell(FromCore(core::RenderFailure(target, result)), [done, result] { done(result); });
             });
 }
 
 void ViewerWindow::GoToPage(int target, std::function<void()> after) {
-  if (target < 1 || target > page_count_ || target == current_page_) {
+  if (!session_.GoesTo(target)) {
     if (after) after();
     return;
   }
-  RenderPreview(target, [this, after = std::move(after)](int result) {
-    if (result == NV_OK) FlipAndShow();
+  RenderPreview(session_.File(), target, [this, target, after = std::move(after)](int result) {
+    if (result == NV_OK) ShowRendered(target);
     if (after) after();
   });
 }
 
-void ViewerWindow::FlipAndShow() {
-  front_ = Flipped(front_);
-  current_page_ = target_page_;
-  last_match_page_ = 0;
+void ViewerWindow::ShowRendered(int page) {
+  session_.Show(page);
   SetZone2({});
-  controls_.jump_page->setText(QString::number(current_page_));
+  controls_.jump_page->setText(QString::number(page));
   ShowPage();
   UpdateViewerControls();
 }
 
 void ViewerWindow::ShowPage() {
-  const QString shown = QFile::decodeName(FrontFile(previews_, front_));
-  if (zoomed_) {
+  const QString shown = FromCore(session_.ShownPreview());
+  if (session_.Zoomed()) {
     controls_.page_image->hide();
     controls_.page_image->clear();
     LayoutPage();
     controls_.zoom_image->show();
     controls_.zoom_picture->setPixmap(QPixmap(shown));
     controls_.zoom_picture->adjustSize();
-    SetScrollPosition(kTopScroll);
+    SetScrollPosition(core::kTopScroll);
   } else {
     controls_.zoom_image->hide();
     controls_.zoom_picture->clear();
@@ -199,46 +194,46 @@ void ViewerWindow::ShowPage() {
 }
 
 void ViewerWindow::LayoutPage() {
-  if (current_page_ == 0) return;
-  const QRect box = PageBox(controls_.page_area->size());
+  if (session_.CurrentPage() == 0) return;
+  const QRect box = FromCore(core::PageBox(ToCore(controls_.page_area->size())));
   if (box.isEmpty()) return;
-  if (zoomed_) {
+  if (session_.Zoomed()) {
     controls_.zoom_image->setGeometry(box);
   } else {
     const QPixmap picture = controls_.page_image->pixmap();
-    controls_.page_image->setGeometry(FitPictureInBox(picture.size(), box));
+    controls_.page_image->setGeometry(FromCore(core::FitPictureInBox(ToCore(picture.size()), ToCore(box))));
   }
 }
 
 void ViewerWindow::UpdateViewerControls() {
   const ViewerControls& c = controls_;
-  c.zoom->setEnabled(current_page_ > 0);
-  if (current_page_ > 0) c.zone1->setText(QStringLiteral("Page %1 of %2").arg(current_page_).arg(page_count_));
-  c.zoom->setText(zoomed_ ? QStringLiteral("Fit Page") : QStringLiteral("Zoom In"));
-  c.zoom->setToolTip(zoomed_ ? QStringLiteral("Fit the whole page in the window")
-                             : QStringLiteral("Enlarge the page and enable scrolling"));
-  c.first_page->setEnabled(current_page_ >= 2);
-  c.previous_page->setEnabled(current_page_ >= 2);
-  const bool before_last = current_page_ > 0 && current_page_ < page_count_;
-  c.next_page->setEnabled(before_last);
-  c.last_page->setEnabled(before_last);
+  const core::Navigation navigation = session_.NavigationState();
+  c.zoom->setEnabled(navigation.zoom);
+  if (session_.CurrentPage() > 0) {
+    c.zone1->setText(FromCore(core::PageStatus(session_.CurrentPage(), session_.PageCount())));
+  }
+  c.zoom->setText(QString::fromUtf8(core::ZoomButtonText(session_.Zoomed())));
+  c.zoom->setToolTip(QString::fromUtf8(core::ZoomButtonTooltip(session_.Zoomed())));
+  c.first_page->setEnabled(navigation.first);
+  c.previous_page->setEnabled(navigation.previous);
+  c.next_page->setEnabled(navigation.next);
+  c.last_page->setEnabled(navigation.last);
 }
 
 void ViewerWindow::ToggleZoom() {
-  if (current_page_ <= 0) return;
-  zoomed_ = !zoomed_;
+  if (!session_.ToggleZoom()) return;
   ShowPage();
   UpdateViewerControls();
 }
 
 int ViewerWindow::ScrollPosition() const {
   const QScrollBar* bar = controls_.zoom_image->verticalScrollBar();
-  return vexbed::ScrollPosition(bar->value(), bar->maximum());
+  return core::ScrollPosition(bar->value(), bar->maximum());
 }
 
 void ViewerWindow::SetScrollPosition(int position) {
   QScrollBar* bar = controls_.zoom_image->verticalScrollBar();
-  bar->setValue(ScrollValue(position, bar->maximum()));
+  bar->setValue(core::ScrollValue(position, bar->maximum()));
 }
 
 void ViewerWindow::SetZone2(const QString& text) { controls_.zone2->setText(text); }
@@ -258,19 +253,21 @@ bool ViewerWindow::event(QEvent* event) {
 
 void ViewerWindow::WheelStep() {
   wheel_.pending = false;
-  const int notches = TakeNotches(wheel_.delta);
+  const int notches = core::TakeNotches(wheel_.delta);
   if (notches == 0) return;
   const int natural_height = controls_.zoom_picture->pixmap().height();
-  const int box_height = PageBox(controls_.page_area->size()).height();
-  const WheelAction action = PlanWheelStep(notches, zoomed_, ScrollPosition(), natural_height, box_height);
+  const int box_height = core::PageBox(ToCore(controls_.page_area->size())).height;
+  const core::WheelAction action =
+      core::PlanWheelStep(notches, session_.Zoomed(), ScrollPosition(), natural_height, box_height);
+  using core::WheelMove;
   switch (action.move) {
     case WheelMove::kNone: break;
-    case WheelMove::kPreviousPage: GoToPage(current_page_ - 1); break;
-    case WheelMove::kNextPage: GoToPage(current_page_ + 1); break;
+    case WheelMove::kPreviousPage: GoToPage(session_.StepTarget(core::PageStep::kPrevious)); break;
+    case WheelMove::kNextPage: GoToPage(session_.StepTarget(core::PageStep::kNext)); break;
     case WheelMove::kPreviousPageAtBottom: {
-      const int before = current_page_;
-      GoToPage(current_page_ - 1, [this, before] {
-        if (current_page_ != before) SetScrollPosition(kBottomScroll);
+      const int before = session_.CurrentPage();
+      GoToPage(session_.StepTarget(core::PageStep::kPrevious), [this, before] {
+        if (session_.CurrentPage() != before) SetScrollPosition(core::kBottomScroll);
       });
       break;
     }
@@ -298,7 +295,7 @@ void ViewerWindow::CleanUp() {
   controls_.page_image->clear();
   controls_.zoom_picture->clear();
   hide();
-  previews_.Remove();
+  session_.Previews().Remove();
   if (owner_) owner_->End();
   emit Finished();
 }

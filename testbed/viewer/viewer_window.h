@@ -24,32 +24,24 @@
 #include <vector>
 
 #include "common/window_flow.h"
-#include "viewer/bookmark_list.h"
-#include "viewer/preview_files.h"
+#include "core/bookmarks.h"
+#include "core/find_walk.h"
+#include "core/preview_files.h"
+#include "core/viewer_rules.h"
+#include "core/viewer_session.h"
+#include "core/viewer_start.h"
 #include "viewer/viewer_controls.h"
 #include "viewer/wheel_paging.h"
 
 namespace vexbed {
 
-struct FindOutcome;
-struct ViewerStart;
 
-struct ViewerRequest {
-  QByteArray file_name;  // trailing blanks are removed
-  QString title;         // replaces the caption when given and not blank
-  bool keep_caption = true;  // set exactly when no title is given
-  bool print_allowed = false;
-};
+using core::ViewerRequest;
 
 class ViewerWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The designed size and the smallest, in window units.
-  static constexpr int kWidth = 605;
-  static constexpr int kHeight = 360;
-  static constexpr int kMinimumHeight = 200;
-
   // Starts the viewer for the window of `owner`. The viewer deletes itself
   // once closed, or when it could not start (the message is then shown over
   // the owner's window).
@@ -59,13 +51,13 @@ class ViewerWindow : public QWidget {
   static void CloseAll();
   ~ViewerWindow() override;
 
-  int PageCount() const { return page_count_; }
-  int CurrentPage() const { return current_page_; }
-  const QByteArray& CurrentFile() const { return current_file_; }
-  bool Zoomed() const { return zoomed_; }
-  const PreviewFiles& Previews() const { return previews_; }
+  int PageCount() const { return session_.PageCount(); }
+  int CurrentPage() const { return session_.CurrentPage(); }
+  const std::string& CurrentFile() const { return session_.File(); }
+  bool Zoomed() const { return session_.Zoomed(); }
+  const core::PreviewFiles& Previews() const { return session_.Previews(); }
   const WheelRecord& Wheel() const { return wheel_; }
-  const std::vector<BookmarkEntry>& Bookmarks() const { return bookmarks_; }
+  const std::vector<core::BookmarkEntry>& Bookmarks() const { return session_.Bookmarks(); }
   const ViewerControls& Controls() const { return controls_; }
   WindowFlow& Flow() { return flow_; }
   // The vertical scroll position of the zoomed picture, 0 (top) to 255.
@@ -87,7 +79,7 @@ class ViewerWindow : public QWidget {
   ViewerWindow(WindowFlow& owner, const ViewerRequest& request);
 
   void Start();
-  void OnPrepared(const ViewerStart& start);
+  void OnPrepared(const core::ViewerStart& start);
   void ConnectControls();
   void ConnectKeys();
   void KeepFocusOverCalls();
@@ -99,10 +91,13 @@ class ViewerWindow : public QWidget {
   void Call(std::function<Result()> work, std::function<void(Result)> done);
   void Tell(const Message& message, std::function<void()> after = {});
 
-  void RenderPreview(int target, std::function<void(int)> done);
+  // Renders `target` of `file` into the preview off screen; `done` gets the
+  // export's result once any failure message was answered.
+  void RenderPreview(const std::string& file, int target, std::function<void(int)> done);
   // `after` runs once the page is shown, or at once when nothing is done.
   void GoToPage(int target, std::function<void()> after = {});
-  void FlipAndShow();
+  // The page just rendered goes on screen.
+  void ShowRendered(int page);
   void ShowPage();
   void LayoutPage();
   void UpdateViewerControls();
@@ -121,25 +116,16 @@ class ViewerWindow : public QWidget {
   void GoToEnteredPage();
   void OpenBookmarkWindow();
   void RotateAndSave();
-  void AskSaveName(int choice);
-  void SaveRotated(int choice, const QByteArray& save_name);
+  void AskSaveName(core::RotateChoice choice);
+  void SaveRotated(core::RotateChoice choice, const std::string& save_name);
   void PrintCurrentFile();
 
   QPointer<WindowFlow> owner_;
   ViewerRequest request_;
-  std::shared_ptr<ViewerStart> prepared_;  // what the start made, once it has run
+  std::shared_ptr<core::ViewerStart> prepared_;  // what the start made, once it has run
   WindowFlow flow_;
   ViewerControls controls_;
-  QByteArray current_file_;
-  int page_count_ = 0;
-  int current_page_ = 0;
-  int target_page_ = 0;
-  PreviewFiles previews_;
-  FrontSlot front_ = FrontSlot::kNone;
-  bool zoomed_ = false;
-  std::vector<BookmarkEntry> bookmarks_;
-  QString last_find_text_;
-  int last_match_page_ = 0;
+  core::ViewerSession session_;
   // Set while a find walks; setting the flag ends the walk before its next page.
   std::shared_ptr<std::atomic_bool> find_stop_;
   std::vector<QPointer<QWidget>> held_controls_;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QWheelEvent>
-#include <algorithm>
 
 namespace vexbed {
 
@@ -11,32 +10,15 @@ QEvent::Type WheelStepEvent() {
   return type;
 }
 
-int TakeNotches(int& delta) {
-  const int notches = delta / kWheelUnitsPerNotch;  // the fraction dropped, toward 0
-  delta -= notches * kWheelUnitsPerNotch;
-  return notches;
-}
-
-WheelAction PlanWheelStep(int notches, bool zoomed, int position, int natural_height, int box_height) {
-  if (notches == 0) return {};
-  if (!zoomed) return {notches > 0 ? WheelMove::kPreviousPage : WheelMove::kNextPage};
-  const int step = notches * kScrollPerNotch;
-  if (notches < 0) {
-    const bool nothing_to_scroll = natural_height > 0 && natural_height <= box_height;
-    if (position >= 255 || nothing_to_scroll) return {WheelMove::kNextPage};
-    return {WheelMove::kScroll, std::min(255, position - step)};
-  }
-  if (position <= 0) return {WheelMove::kPreviousPageAtBottom};
-  return {WheelMove::kScroll, std::max(0, position - step)};
-}
-
 WheelHook::WheelHook(WheelRecord& record, QObject* owner) : QObject(owner), record_(record) {}
 
 WheelHook* WheelHook::Install(WheelRecord& record, QObject* owner) {
   if (record.hooked) return nullptr;
   QPointer<QWidget> window = record.window;
   QPointer<QWidget> client = record.client;
-  record = {window, client};
+  record = {};
+  record.window = window;
+  record.client = client;
   if (!window || !client) return nullptr;
   auto* hook = new WheelHook(record, owner);
   hook->setObjectName(QStringLiteral("wheelHook"));

@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "nolvane.h"
-#include "shell/batch_actions.h"
 #include "shell/sample_set.h"
 #include "support/button_table.h"
 #include "samples/fixtures.h"
@@ -114,8 +113,8 @@ class BatchTest : public QObject {
     RunningFrame running;
     TestBedWindow* window = running.FirstTestBed();
     QCOMPARE(Texts(Press(window, QStringLiteral("?BUTTON1:6"))),
-             Expand({"Created {cur}/JPGCombined.Pdf with 3 pages."}, window->Paths().current));
-    const QString pdf = window->Paths().jpg_combined;
+             Expand({"Created {cur}/JPGCombined.Pdf with 3 pages."}, QString::fromStdString(window->Paths().current)));
+    const QString pdf = QString::fromStdString(window->Paths().jpg_combined);
     const QString probe = folder.File(QStringLiteral("probe.jpg"));
     QVERIFY(Near(PageColour(pdf, 1, probe), 0xff2e7d32));  // a.jpg
     QVERIFY(Near(PageColour(pdf, 2, probe), 0xffc62828));  // b.jpg

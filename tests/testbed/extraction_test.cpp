@@ -107,7 +107,7 @@ class ExtractionTest : public QObject {
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].caption, QStringLiteral("Extracted PDF Text"));
     QVERIFY(messages[0].text.contains(QStringLiteral("Page two holds the text to extract.")));
-    QCOMPARE(messages[0].text, LibraryPageText(window->Paths().textsearch_pdf, 2));
+    QCOMPARE(messages[0].text, LibraryPageText(QString::fromStdString(window->Paths().textsearch_pdf), 2));
   }
 
   void selectedPageIsWrittenAndTheSpinGoesBackToZero() {

@@ -19,6 +19,8 @@
 #include <QTest>
 
 #include "shell/about_window.h"
+#include "core/shell_layout.h"
+#include "core/testbed_controls.h"
 #include "shell/window_placement.h"
 #include "common/window_units.h"
 #include "support/testbed_fixture.h"
@@ -216,7 +218,7 @@ class ShellTest : public QObject {
     RunningFrame running;
     QCOMPARE(running.TestBeds().size(), 1);
     const WindowUnits units(WindowFont());
-    QCOMPARE(running.FirstTestBed()->size(), units.Pixels(TestBedWindow::kWidth, TestBedWindow::kHeight));
+    QCOMPARE(running.FirstTestBed()->size(), units.Pixels(core::kTestBedWidth, core::kTestBedHeight));
     QVERIFY(!QFile::exists(IniFilePath()));  // made when the first window closes
   }
 
@@ -258,7 +260,7 @@ class ShellTest : public QObject {
     CurrentFolder folder(CurrentFolder::Samples::kNone);
     QWidget window;
     window.move(40, 40);
-    IniFile ini(IniFilePath());
+    core::IniFile ini(IniFilePath().toStdString());
     SavePlacement(ini, {&window, QStringLiteral("About"), false});
     QCOMPARE(Keys(QStringLiteral("About")), (QStringList{"Maximize", "Minimize", "XPos", "YPos"}));
   }
@@ -373,7 +375,7 @@ class ShellTest : public QObject {
                  shown.height() == std::min(frame.height(), screen.height()),
              qPrintable(QDebug::toString(frame)));
     const WindowUnits units(WindowFont());
-    QVERIFY(running.Frame().width() <= std::max(screen.width(), units.PixelsAcross(MainFrame::kWidth)));
+    QVERIFY(running.Frame().width() <= std::max(screen.width(), units.PixelsAcross(core::kFrameSize.width)));
     QVERIFY(WholeInsideArea(running.Frame(), running.FirstTestBed()->parentWidget()));
   }
 

@@ -84,14 +84,14 @@ class ViewerCoreTest : public QObject {
   void previewsAlternateAndTheScreenFileIsNeverWritten() {
     Opener opener;
     ViewerWindow* viewer = opener.Open(WritePdf(pdfs_, "alternate.pdf", nvtest::NumberedPdf(3)));
-    const PreviewFiles files = viewer->Previews();
-    QVERIFY(QFileInfo::exists(QFile::decodeName(files.reserved)));
-    QVERIFY(QFileInfo::exists(QFile::decodeName(files.a)));
-    QVERIFY(!QFileInfo::exists(QFile::decodeName(files.b)));
-    const QDateTime shown = QFileInfo(QFile::decodeName(files.a)).lastModified();
+    const core::PreviewFiles files = viewer->Previews();
+    QVERIFY(QFileInfo::exists(QString::fromStdString(files.reserved)));
+    QVERIFY(QFileInfo::exists(QString::fromStdString(files.a)));
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(files.b)));
+    const QDateTime shown = QFileInfo(QString::fromStdString(files.a)).lastModified();
     Click(viewer, "?NEXTPAGE");
-    QVERIFY(QFileInfo::exists(QFile::decodeName(files.b)));
-    QCOMPARE(QFileInfo(QFile::decodeName(files.a)).lastModified(), shown);
+    QVERIFY(QFileInfo::exists(QString::fromStdString(files.b)));
+    QCOMPARE(QFileInfo(QString::fromStdString(files.a)).lastModified(), shown);
   }
 
   void captionFollowsTheTitle_data() {
@@ -109,13 +109,13 @@ class ViewerCoreTest : public QObject {
     QFETCH(QString, caption);
     Opener opener;
     ViewerWindow* viewer = opener.Open(
-        ViewerRequest{QFile::encodeName(WritePdf(pdfs_, "caption.pdf", nvtest::NumberedPdf(1))), title, keep_caption, false});
+        ViewerRequest{QFile::encodeName(WritePdf(pdfs_, "caption.pdf", nvtest::NumberedPdf(1))).toStdString(), title.toStdString(), keep_caption, false});
     QCOMPARE(viewer->windowTitle(), caption);
   }
 
   void printButtonShowsOnlyWhenAllowed() {
     Opener opener;
-    const QByteArray file = QFile::encodeName(WritePdf(pdfs_, "print.pdf", nvtest::NumberedPdf(1)));
+    const std::string file = QFile::encodeName(WritePdf(pdfs_, "print.pdf", nvtest::NumberedPdf(1))).toStdString();
     ViewerWindow* allowed = opener.Open(ViewerRequest{file, {}, true, true});
     QVERIFY(allowed->Controls().print->isVisible());
     CloseViewer(allowed);
@@ -211,7 +211,7 @@ class ViewerCoreTest : public QObject {
     QFETCH(QString, message);
     MessageLog log;
     Opener opener;
-    QCOMPARE(opener.Open(ViewerRequest{QFile::encodeName(file), {}, true, true}), nullptr);
+    QCOMPARE(opener.Open(ViewerRequest{QFile::encodeName(file).toStdString(), {}, true, true}), nullptr);
     QTRY_VERIFY(opener.Window().isEnabled());
     QCOMPARE(log.Texts(), QStringList{message});
     QCOMPARE(log.Messages().first().caption, QStringLiteral("PDF Viewer"));

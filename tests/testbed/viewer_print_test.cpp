@@ -23,7 +23,7 @@ using namespace vexbed::test;
 namespace {
 
 ViewerRequest Request(const QString& path, bool print_allowed) {
-  return {.file_name = QFile::encodeName(path), .title = {}, .keep_caption = true, .print_allowed = print_allowed};
+  return {.file_name = QFile::encodeName(path).toStdString(), .title = {}, .keep_caption = true, .print_allowed = print_allowed};
 }
 
 // Cancels the print dialog once it shows, noting the viewer's wheel state

@@ -227,7 +227,7 @@ class ViewerToolsTest : public QObject {
     ViewerWindow* viewer = opener.Open(three_);
     GoTo(viewer, QStringLiteral("1"));
     QCOMPARE(log.Texts(), QStringList());
-    QVERIFY(!QFileInfo::exists(QFile::decodeName(viewer->Previews().b)));  // nothing rendered
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(viewer->Previews().b)));  // nothing rendered
   }
 
   void bookmarkWindowListsIndentedTitlesAndGoesToThePage() {
@@ -292,7 +292,7 @@ class ViewerToolsTest : public QObject {
     const QString path = out.filePath(saved);
     QVERIFY(QFileInfo::exists(path));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 1);
-    QCOMPARE(viewer->CurrentFile(), QFile::encodeName(path));
+    QCOMPARE(QByteArray::fromStdString(viewer->CurrentFile()), QFile::encodeName(path));
     QCOMPARE(Zone(viewer, 2), QStringLiteral("Viewing saved copy: ") + path);
     QCOMPARE(viewer->CurrentPage(), 2);
     QCOMPARE(NV_GetPageCount(QFile::encodeName(path).constData()), 3);
@@ -311,7 +311,7 @@ class ViewerToolsTest : public QObject {
     WaitIdle(viewer);
     QCOMPARE(log.Texts(), QStringList{"The output already exists. Choose a new filename."});
     QCOMPARE(log.Messages().first().caption, QStringLiteral("Rotate PDF"));
-    QCOMPARE(viewer->CurrentFile(), QFile::encodeName(three_));
+    QCOMPARE(QByteArray::fromStdString(viewer->CurrentFile()), QFile::encodeName(three_));
     QCOMPARE(Zone(viewer, 2), QString());
   }
 
@@ -330,7 +330,7 @@ class ViewerToolsTest : public QObject {
     WaitIdle(viewer);
     QVERIFY(viewer->isEnabled());
     QCOMPARE(log.Texts(), QStringList());
-    QCOMPARE(viewer->CurrentFile(), QFile::encodeName(three_));
+    QCOMPARE(QByteArray::fromStdString(viewer->CurrentFile()), QFile::encodeName(three_));
   }
 };
 

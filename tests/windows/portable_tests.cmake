@@ -19,3 +19,6 @@ set(NOLVANE_PORTABLE_TESTS
   system/cli system/cmd_assembly system/cmd_images system/cmd_reading system/cmd_render
   system/damaged_inputs system/stress)
 list(TRANSFORM NOLVANE_PORTABLE_TESTS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/tests/\\1_test.cpp")
+# The test bed's core, which both test beds' front ends use.
+file(GLOB VEXBED_CORE_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/testbed/core/*.cpp)
+list(APPEND NOLVANE_PORTABLE_TESTS ${VEXBED_CORE_TEST_SOURCES})

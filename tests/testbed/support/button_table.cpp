@@ -33,7 +33,7 @@ void CheckButtonRow(const std::function<void(TestBedWindow*, CurrentFolder&)>& a
   TestBedWindow* window = running.FirstTestBed();
   QList<Message> messages;
   for (int i = 0; i < presses; ++i) messages = Press(window, button);
-  QCOMPARE(Texts(messages), Expand(expected, window->Paths().current));
+  QCOMPARE(Texts(messages), Expand(expected, QString::fromStdString(window->Paths().current)));
   for (const Message& message : messages) QCOMPARE(message.caption, caption);
   QVERIFY(window->isEnabled());
   if (after) after(window, folder);

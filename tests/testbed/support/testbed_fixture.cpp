@@ -44,7 +44,7 @@ void CurrentFolder::Remove(const QString& name) const {
 }
 
 RunningFrame::RunningFrame()
-    : ini_(std::make_unique<IniFile>(IniFilePath())),
+    : ini_(std::make_unique<core::IniFile>(IniFilePath().toStdString())),
       frame_(std::make_unique<MainFrame>(*ini_)) {
   frame_->Start();
   if (!QTest::qWaitForWindowExposed(frame_.get())) qWarning("the frame was not exposed");

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "shell/ini_file.h"
+#include "core/ini_file.h"
 #include "shell/main_frame.h"
 #include "shell/message_log.h"
 #include "shell/testbed_window.h"
@@ -47,7 +47,7 @@ class RunningFrame {
   bool Close();
 
  private:
-  std::unique_ptr<IniFile> ini_;
+  std::unique_ptr<core::IniFile> ini_;
   std::unique_ptr<MainFrame> frame_;
 };
 

@@ -59,7 +59,7 @@ ViewerWindow* Opener::Open(const ViewerRequest& request) {
   return viewer;
 }
 
-ViewerWindow* Opener::Open(const QString& path) { return Open(ViewerRequest{QFile::encodeName(path), {}, true, true}); }
+ViewerWindow* Opener::Open(const QString& path) { return Open(ViewerRequest{QFile::encodeName(path).toStdString(), {}, true, true}); }
 
 bool WaitIdle(ViewerWindow* viewer) {
   QPointer<ViewerWindow> watched(viewer);
