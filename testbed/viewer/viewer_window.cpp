@@ -15,6 +15,7 @@
 #include "nolvane.h"
 #include "common/window_units.h"
 #include "common/core_bridge.h"
+#include "common/return_presses.h"
 #include "core/page_geometry.h"
 #include "core/viewer_layout.h"
 #include "core/viewer_start.h"
@@ -46,6 +47,7 @@ ViewerWindow::ViewerWindow(WindowFlow& owner, const ViewerRequest& request)
   resize(units.Pixels(core::kViewerWidth, core::kViewerHeight));
   ConnectControls();
   ConnectKeys();
+  PressFocusedButtonsOnReturn();
   connect(&flow_, &WindowFlow::Idle, this, [this] {
     if (close_pending_) {
       close();

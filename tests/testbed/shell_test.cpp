@@ -293,6 +293,45 @@ class ShellTest : public QObject {
     QTRY_COMPARE(CountChildren(running.Frame(), "vexbed::AboutWindow"), 0);
   }
 
+  // As on Windows, Return and keypad Enter press the focused button.
+  void returnPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << static_cast<int>(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << static_cast<int>(Qt::Key_Enter);
+  }
+  void returnPressesTheFocusedButton() {
+    QFETCH(int, key);
+    CurrentFolder folder;
+    RunningFrame running;
+    TestBedWindow* window = running.FirstTestBed();
+    MessageLog log;
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("?BUTTON1"));
+    window->findChild<QTabWidget*>(QStringLiteral("?SHEET1"))->setCurrentWidget(button->parentWidget());
+    button->setFocus();
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(button, static_cast<Qt::Key>(key), keypad);
+    QTRY_COMPARE(log.Texts(), QStringList{"DLL returned: 12345"});
+  }
+
+  // The page-number spin comes in the Tab order where it stands on the
+  // Data Extraction tab: after the second button, before the one that
+  // reads it.
+  void thePageSpinComesInTheTabOrderWhereItStands() {
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    RunningFrame running;
+    TestBedWindow* window = running.FirstTestBed();
+    auto* before = window->findChild<QPushButton*>(QStringLiteral("?BUTTON1:4"));
+    auto* spin = window->findChild<QWidget*>(QStringLiteral("?LOC:PAGENUMBER"));
+    auto* after = window->findChild<QPushButton*>(QStringLiteral("?BUTTON2"));
+    window->findChild<QTabWidget*>(QStringLiteral("?SHEET1"))->setCurrentWidget(before->parentWidget());
+    QApplication::setActiveWindow(&running.Frame());
+    before->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(spin->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(after->hasFocus());
+  }
+
   void closingTestBedWithItsOkButtonSavesItsSection() {
     CurrentFolder folder(CurrentFolder::Samples::kNone);
     RunningFrame running;
