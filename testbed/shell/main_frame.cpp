@@ -49,6 +49,9 @@ MainFrame::MainFrame(core::IniFile& ini) : ini_(ini), area_(new QMdiArea(this)) 
   setWindowIcon(ProjectIcon(QLatin1String(core::kFrameIcon)));
   setFont(WindowFont());
   area_->setObjectName(QStringLiteral("mdiArea"));
+  // A child that no longer fits the client area stays reachable.
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
   resize(WindowUnits(font()).Pixels(core::kFrameSize.width, core::kFrameSize.height));
   BuildMenus();

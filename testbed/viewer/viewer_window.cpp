@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
 
@@ -19,6 +20,7 @@
 #include "core/page_geometry.h"
 #include "core/viewer_layout.h"
 #include "core/viewer_start.h"
+#include "core/window_arrangement.h"
 
 namespace vexbed {
 
@@ -121,6 +123,7 @@ void ViewerWindow::OnPrepared(const core::ViewerStart& start) {
   const WindowUnits units(font());
   setMinimumSize(units.Pixels(core::kViewerWidth, core::kViewerMinimumHeight));
   StayAboveFrame();
+  PlaceOverOpener();
   show();
   layout()->activate();
   opened_ = true;
@@ -140,6 +143,16 @@ void ViewerWindow::StayAboveFrame() {
   frame->winId();
   winId();
   windowHandle()->setTransientParent(frame->windowHandle());
+}
+
+void ViewerWindow::PlaceOverOpener() {
+  auto* opener = owner_ ? qobject_cast<QWidget*>(owner_->parent()) : nullptr;
+  if (opener == nullptr || opener->screen() == nullptr) return;
+  const QPoint corner = opener->mapToGlobal(QPoint(0, 0));
+  const QRect screen = opener->screen()->availableGeometry();
+  const core::Rect placed = core::CentredOver({width(), height()}, {corner.x(), corner.y(), opener->width(), opener->height()},
+                                              {screen.x(), screen.y(), screen.width(), screen.height()});
+  move(placed.x, placed.y);
 }
 
 void ViewerWindow::RenderPreview(const std::string& file, int target, std::function<void(int)> done) {

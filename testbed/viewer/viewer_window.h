@@ -84,6 +84,8 @@ class ViewerWindow : public QWidget {
   void ConnectKeys();
   void KeepFocusOverCalls();
   void StayAboveFrame();
+  // Centred over the window that opened it, on that window's screen.
+  void PlaceOverOpener();
 
   // Runs `work` on the worker thread with the viewer disabled; `done` gets
   // its result on the GUI thread.

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -365,6 +366,41 @@ class ShellTest : public QObject {
     QVERIFY(windows[0]->parentWidget()->pos() != windows[1]->parentWidget()->pos());
     MenuAction(running.Frame(), "?TILE")->trigger();
     QVERIFY(!windows[0]->parentWidget()->geometry().intersects(windows[1]->parentWidget()->geometry()));
+  }
+
+  // Cascade right after Tile once put every child on the same corner: each
+  // child comes one title bar further down and right than the one before.
+  void cascadeAfterTileStepsEveryChild() {
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    RunningFrame running;
+    running.Frame().OpenTestBed();
+    running.Frame().OpenTestBed();
+    // Smaller than a TestBed window, as a user may make it.
+    running.Frame().resize(600, 400);
+    QTRY_VERIFY(running.Frame().Area()->width() <= 600);
+    MenuAction(running.Frame(), "?TILE")->trigger();
+    MenuAction(running.Frame(), "?CASCADE")->trigger();
+    const QList<QMdiSubWindow*> children = running.Frame().Area()->subWindowList(QMdiArea::CreationOrder);
+    QCOMPARE(children.size(), 3);
+    const int step = children[1]->pos().y() - children[0]->pos().y();
+    QVERIFY(step > 0);
+    for (qsizetype i = 1; i < children.size(); ++i) {
+      QCOMPARE(children[i]->pos(), children[i - 1]->pos() + QPoint(step, step));
+    }
+  }
+
+  // A frame too small for its child shows scroll bars, so that the child's
+  // OK button stays within reach.
+  void aChildThatNoLongerFitsCanBeScrolledTo() {
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    RunningFrame running;
+    running.Frame().resize(600, 400);
+    QMdiArea* area = running.Frame().Area();
+    auto* child = qobject_cast<QMdiSubWindow*>(running.FirstTestBed()->parentWidget());
+    QVERIFY(child != nullptr);
+    QTRY_VERIFY(area->viewport()->width() < 600);
+    QVERIFY(!area->viewport()->rect().contains(child->geometry()));
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
   }
 
   void tileAndCascadeLeaveTheFrameAsItIs_data() {
