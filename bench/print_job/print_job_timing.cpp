@@ -8,8 +8,6 @@
 // PAGES is typed into the dialog's "Pages" field ("3,1-2"); without it all
 // pages print. The job goes to the test queue of
 // scripts/start-print-spooler.sh, on the X display given (DISPLAY).
-#include <cups/cups.h>
-
 #include <QApplication>
 #include <QWidget>
 #include <chrono>
@@ -30,17 +28,6 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-bool Completed(const std::string& title) {
-  cups_job_t* jobs = nullptr;
-  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nvprinttest::QueueName().c_str(), 0,
-                                 CUPS_WHICHJOBS_COMPLETED);
-  bool completed = false;
-  for (int i = 0; i < count; ++i)
-    completed |= title == jobs[i].title && jobs[i].state == IPP_JSTATE_COMPLETED;
-  cupsFreeJobs(count, jobs);
-  return completed;
 }
 
 // A name no earlier job had, since cups-pdf names its output after it.
@@ -76,7 +63,7 @@ int main(int argc, char** argv) {
   if (result != NV_PRINT_DONE) return 1;
 
   const std::string output = nvprinttest::OutputFolder() + "/" + title + ".pdf";
-  while (!(Completed(title) && std::filesystem::exists(output)))
+  while (!(nvprinttest::JobCompleted(title) && std::filesystem::exists(output)))
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   std::printf("printed after %.2f s, output %ju bytes\n", SecondsSince(start),
               static_cast<uintmax_t>(std::filesystem::file_size(output)));

@@ -7,16 +7,6 @@ namespace {
 
 constexpr double kPointsPerInch = 72;
 
-struct XObjectCloser {
-  void operator()(FPDF_XOBJECT xobject) const { FPDF_CloseXObject(xobject); }
-};
-struct PageObjectDestroyer {
-  void operator()(FPDF_PAGEOBJECT object) const { FPDFPageObj_Destroy(object); }
-};
-using ScopedXObject = std::unique_ptr<fpdf_xobject_t__, XObjectCloser>;
-// A page object until a page takes it over.
-using LoosePageObject = std::unique_ptr<fpdf_pageobject_t__, PageObjectDestroyer>;
-
 // The placement, in device pixels from the printable area's top-left
 // corner, as a matrix from the page's own points to the sheet's (PDF space,
 // upwards from the bottom-left corner).
