@@ -114,8 +114,7 @@ std::vector<ButtonExpectation> Rows() {
       {"bad pdf", "?BUTTON1:5", kAsMade, 1, "", {"NV_CheckPDF returned 1", "Bad PDF"}},
       {"bad pdf that loads", "?BUTTON1:5",
        [](const std::string& folder) {
-         std::filesystem::copy_file(nvtest::Utf8Path(folder + "/Good.Pdf"), nvtest::Utf8Path(folder + "/Bad.Pdf"),
-                                    std::filesystem::copy_options::overwrite_existing);
+         nvtest::WriteFile(folder + "/Bad.Pdf", nvtest::ReadFile(folder + "/Good.Pdf"));
        },
        1, "", {"NV_CheckPDF returned 0", "Good PDF"}},
       {"metadata", "?BUTTON1:15", kAsMade, 1, "PDF Metadata", {MetadataLines("")}},
