@@ -54,6 +54,8 @@ class CancelPrintDialog : public QObject {
   bool wheel_enabled_while_open_ = true;
 };
 
+enum class Stop { kEscape, kCloseBox, kAllViewers };
+
 QString TestQueue() {
   const QByteArray queue = qgetenv("NOLVANE_TEST_PRINTER");
   return queue.isEmpty() ? QStringLiteral("Nolvane_Test_PDF") : QString::fromUtf8(queue);
@@ -164,23 +166,25 @@ class ViewerPrintTest : public QObject {
   // events and says that it prints; Escape or the close box stop the job
   // before it reaches the spooler, and the close then closes the viewer.
   void escapeOrTheCloseBoxStopALongJob_data() {
-    QTest::addColumn<bool>("close");
-    QTest::newRow("Escape") << false;
-    QTest::newRow("close box") << true;
+    QTest::addColumn<int>("stop");
+    QTest::newRow("Escape") << static_cast<int>(Stop::kEscape);
+    QTest::newRow("close box") << static_cast<int>(Stop::kCloseBox);
+    QTest::newRow("closing every viewer, as a signal or Exit does") << static_cast<int>(Stop::kAllViewers);
   }
   void escapeOrTheCloseBoxStopALongJob() {
-    QFETCH(bool, close);
+    QFETCH(int, stop);
+    const bool close = stop != static_cast<int>(Stop::kEscape);
     if (!TestQueueAnswers()) QSKIP("no print spooler with the test queue (run scripts/start-print-spooler.sh)");
     Opener opener;
-    const QString name = QStringLiteral("nv-stop-%1-%2-%3.pdf").arg(getpid()).arg(close).arg(std::rand() % 100000);
+    const QString name = QStringLiteral("nv-stop-%1-%2-%3.pdf").arg(getpid()).arg(stop).arg(std::rand() % 100000);
     QPointer<ViewerWindow> viewer = opener.Open(Request(WritePdf(pdfs_, name, nvtest::NumberedPdf(2000)), true));
     QVERIFY(viewer != nullptr);
     MessageLog log;
-    PrintAndThen print(viewer, [close](ViewerWindow* shown) {
-      if (close) {
-        shown->close();
-      } else {
-        QTest::keyClick(shown, Qt::Key_Escape);
+    PrintAndThen print(viewer, [stop](ViewerWindow* shown) {
+      switch (static_cast<Stop>(stop)) {
+        case Stop::kEscape: QTest::keyClick(shown, Qt::Key_Escape); break;
+        case Stop::kCloseBox: shown->close(); break;
+        case Stop::kAllViewers: ViewerWindow::CloseAll(); break;
       }
     });
     Click(viewer, "?PRINTPDF");

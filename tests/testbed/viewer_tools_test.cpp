@@ -138,6 +138,7 @@ class ViewerToolsTest : public QObject {
     QTest::newRow("Escape") << "Escape";
     QTest::newRow("the close button") << "close button";
     QTest::newRow("the title-bar close") << "title bar";
+    QTest::newRow("closing every viewer, as a signal or Exit does") << "all viewers";
   }
   void aLongFindStops() {
     QFETCH(QString, how);
@@ -168,6 +169,9 @@ class ViewerToolsTest : public QObject {
     }
     if (how == QStringLiteral("close button")) {
       QTest::mouseClick(viewer->Controls().close, Qt::LeftButton);
+    } else if (how == QStringLiteral("all viewers")) {
+      ViewerWindow::CloseAll();
+      QVERIFY(!viewer->isVisible());  // at once, while the call still runs
     } else {
       viewer->windowHandle()->close();  // what the window system asks
     }
