@@ -9,9 +9,13 @@ LibraryWorker::LibraryWorker(QObject* parent) : QObject(parent), thread_side_(ne
 }
 
 LibraryWorker::~LibraryWorker() {
+  Finish();
+  delete thread_side_;  // its thread has ended, so it can go from here
+}
+
+void LibraryWorker::Finish() {
   thread_.quit();
   thread_.wait();
-  delete thread_side_;  // its thread has ended, so it can go from here
 }
 
 void LibraryWorker::Post(std::function<void()> work, std::function<void()> done) {

@@ -18,6 +18,11 @@ class LibraryWorker : public QObject {
   // Waits for a call still running, so that no call outlives its window.
   ~LibraryWorker() override;
 
+  // Waits for a call still running and takes no more; results not yet
+  // delivered are dropped. For a window that must know no call is left,
+  // such as one deleting the files its calls write.
+  void Finish();
+
   // Runs `work` on the worker thread, then `done` with its result on the
   // thread that owns this object. `done` is dropped if this object is gone by then.
   template <typename Result>

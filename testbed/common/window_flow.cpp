@@ -28,7 +28,20 @@ void WindowFlow::GiveFocusBack() {
   if (focus_ == nullptr || !window_->isVisible()) return;
   const QWidget* now = window_->window()->focusWidget();
   if (now != nullptr && now != window_ && !window_->isAncestorOf(now)) return;
-  focus_->setFocus(Qt::OtherFocusReason);
+  if (QWidget* target = FirstTakingFocus(focus_)) target->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* WindowFlow::FirstTakingFocus(QWidget* from) const {
+  // The control may have disabled itself (First on page 1): the focus goes
+  // on to the next control of the window that takes it.
+  QWidget* control = from;
+  do {
+    if (control->isEnabled() && control->isVisible() && (control->focusPolicy() & Qt::TabFocus) != 0 &&
+        window_->isAncestorOf(control))
+      return control;
+    control = control->nextInFocusChain();
+  } while (control != nullptr && control != from);
+  return nullptr;
 }
 
 void WindowFlow::Run(std::function<Messages()> work, std::function<void()> after) {

@@ -47,6 +47,9 @@ class WindowFlow : public QObject {
                 std::function<void()> after);
 
   void GiveFocusBack();
+  // `from` or the first control after it in the tab chain that can take
+  // the focus; null when none can.
+  QWidget* FirstTakingFocus(QWidget* from) const;
 
   QWidget* window_;
   QPointer<QWidget> focus_;  // the control that had the focus at Begin

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,22 +25,21 @@ int NextSearchPage(int page, int page_count);
 // 512 characters.
 std::string TrimmedFindText(std::string_view entered);
 
-// Searches `pdf` page by page from `start`, at most `page_count` pages. A
-// page without text counts as no match. `searching` hears each page before
-// it is searched (from the thread the walk runs on). Once `stop` is set,
-// the walk ends before the next page.
+// Searches `pdf` from `start` to the last page, then from page 1 to the page
+// before `start`: every page once, a page without text counting as no
+// match, a page that fails ending the walk. Each leg is one NV_FindPDFText
+// call, so the document is loaded once per leg rather than once per page;
+// a leg that fails is walked again page by page to name the failing page.
+// Once `stop` is set, the walk ends before its next call.
 FindOutcome FindWalk(const std::string& pdf, int start, int page_count, const std::string& text,
-                     const std::function<void(int page)>& searching, const std::atomic_bool& stop);
+                     const std::atomic_bool& stop);
 
-// The status text of an outcome whose page could be shown; empty after a stop.
+// The status text of an outcome whose page could be shown.
 std::string FindStatus(const FindOutcome& outcome);
 
 // The status texts around a walk.
 inline constexpr char kEnterFindText[] = "Enter text to find.";
 inline constexpr char kSearching[] = "Searching...";
 inline constexpr char kMatchNotShown[] = "Matching page could not display.";
-// "Searching... page P of N", shown at most every kProgressEveryMs.
-std::string SearchProgress(int page, int page_count);
-inline constexpr int kProgressEveryMs = 100;
 
 }  // namespace vexbed::core

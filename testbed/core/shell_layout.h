@@ -75,6 +75,9 @@ inline constexpr Point kPageSpinUnits{244, 36};
 inline constexpr int kPageSpinLowest = -9999;
 inline constexpr int kPageSpinHighest = 99999;
 inline constexpr int kPageSpinStart = 0;
+// The spin comes in the tab order where it stands in the tab's controls:
+// after this button (and before "?BUTTON2", which reads it).
+inline constexpr char kPageSpinFollows[] = "?BUTTON1:4";
 
 // The About window.
 inline constexpr char kAboutCaption[] = "About...";

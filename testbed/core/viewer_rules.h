@@ -48,8 +48,10 @@ Message PageOutsideDocument(int page_count);
 // was the last match of the same text.
 int FindStartPage(int current_page, int last_match_page, bool same_text, int page_count);
 
-// Print: 0 printed and 1 cancelled say nothing; a failure its message.
+// Print: 0 printed and 1 cancelled (or stopped) say nothing; a failure its
+// message. Status zone 2 says kPrinting while the call runs.
 std::optional<Message> PrintOutcome(int result);
+inline constexpr char kPrinting[] = "Printing...";
 
 // Rotate 180.
 inline constexpr char kRotateCaption[] = "Rotate PDF";

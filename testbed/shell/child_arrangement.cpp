@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "core/window_arrangement.h"
 
 namespace vexbed {
 
@@ -63,17 +66,17 @@ void TileChildren(QMdiArea& area) {
 }
 
 void CascadeChildren(QMdiArea& area) {
+  // A child larger than the area stays where the cascade puts it; the
+  // area's scroll bars reach the rest of it.
+  const QList<QMdiSubWindow*> children = Arranged(area);
+  if (children.isEmpty()) return;
   const QRect bounds = AreaBounds(area);
-  int step = 0;
-  for (QMdiSubWindow* child : Arranged(area)) {
-    QRect place(bounds.topLeft() + QPoint(step, step) * TitleBarHeight(*child), child->size());
-    if (step > 0 && !bounds.contains(place)) {
-      step = 0;
-      place.moveTopLeft(bounds.topLeft());
-    }
-    child->setGeometry(MovedInside(place, bounds));
-    ++step;
-  }
+  const std::vector<core::Point> places =
+      core::CascadePlaces(static_cast<int>(children.size()),
+                          {bounds.x(), bounds.y(), bounds.width(), bounds.height()},
+                          TitleBarHeight(*children.first()));
+  for (qsizetype i = 0; i < children.size(); ++i)
+    children[i]->move(places[static_cast<size_t>(i)].x, places[static_cast<size_t>(i)].y);
 }
 
 void PlaceBesideOthers(QMdiArea& area, QMdiSubWindow& child) {

@@ -11,6 +11,7 @@
 #include "shell/icons.h"
 #include "shell/testbed_window.h"
 #include "shell/window_placement.h"
+#include "viewer/viewer_window.h"
 #include "common/core_bridge.h"
 #include "common/window_units.h"
 #include "core/shell_layout.h"
@@ -48,6 +49,9 @@ MainFrame::MainFrame(core::IniFile& ini) : ini_(ini), area_(new QMdiArea(this)) 
   setWindowIcon(ProjectIcon(QLatin1String(core::kFrameIcon)));
   setFont(WindowFont());
   area_->setObjectName(QStringLiteral("mdiArea"));
+  // A child that no longer fits the client area stays reachable.
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
   resize(WindowUnits(font()).Pixels(core::kFrameSize.width, core::kFrameSize.height));
   BuildMenus();
@@ -158,9 +162,11 @@ void MainFrame::OnChildGone() {
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
-  // Child windows save their placement as they close; one still busy with a
-  // call closes when it is done, and the frame follows it.
+  // The viewers first, since a TestBed window waits for its viewer. Child
+  // windows save their placement as they close; one still busy with a call
+  // closes when it is done, and the frame follows it.
   closing_ = true;
+  ViewerWindow::CloseAll();
   area_->closeAllSubWindows();
   if (!area_->subWindowList().isEmpty()) {
     event->ignore();

@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "viewer/viewer_window.h"
+
 namespace vexbed {
 
 namespace {
@@ -51,7 +53,16 @@ void StopSignals::OnSignal() {
   unsigned char byte = 0;
   if (::read(signal_pipe[0], &byte, 1) != 1) return;
   if (received_ == 0) received_ = byte;
-  QCoreApplication::quit();
+  // quit() would first ask every window to close and give up when one
+  // refuses, as a TestBed window with its viewer open does. So the viewers
+  // close first (a find or a print stops at once), then the other windows,
+  // and the event loop ends whatever they answered; what is left is
+  // destroyed afterwards.
+  ViewerWindow::CloseAll();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) window->close();
+  }
+  QCoreApplication::exit(0);
 }
 
 void DestroyRemainingWindows() {

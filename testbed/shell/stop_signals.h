@@ -1,6 +1,7 @@
 // SIGTERM and SIGINT stop the program cleanly instead of killing it on the
-// spot: the event loop ends, and the program then destroys every window
-// left, so that open viewers delete their preview files.
+// spot: the viewers and then the other windows close, the event loop ends,
+// and the program then destroys every window left, so that open viewers
+// delete their preview files.
 #pragma once
 
 #include <QObject>

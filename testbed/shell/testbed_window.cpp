@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/core_bridge.h"
+#include "common/return_presses.h"
 #include "common/window_units.h"
 #include "core/extraction_actions.h"
 #include "core/overview_text.h"
@@ -31,6 +32,7 @@ TestBedWindow::TestBedWindow(QWidget* parent)
       paths_(core::SamplePaths::In(ToCore(QDir::currentPath()))),
       flow_(this) {
   BuildControls();
+  PressFocusedButtonsOnReturn();
   ShowPaths();
   ConnectButtons();
   connect(&flow_, &WindowFlow::Idle, this, [this] {
@@ -83,6 +85,7 @@ void TestBedWindow::BuildControls() {
   page_number_->setValue(core::kPageSpinStart);
   const QPoint spin(units.PixelsAcross(core::kPageSpinUnits.x), units.PixelsDown(core::kPageSpinUnits.y));
   page_number_->setGeometry(QRect(spin - page_origin, page_number_->sizeHint()));
+  QWidget::setTabOrder(extraction->findChild<QWidget*>(QLatin1String(core::kPageSpinFollows)), page_number_);
 
   // The tab control and the overview text grow with the window and OK keeps
   // to its bottom right corner; buttons, fields and the spin keep their
@@ -98,6 +101,8 @@ void TestBedWindow::ShowPaths() {
     auto* display = findChild<QLineEdit*>(QLatin1String(shown.label));
     display->setText(FromCore(paths_.*shown.path));
     display->setCursorPosition(0);
+    // A long path ends mid-name in the field; the tooltip shows it whole.
+    display->setToolTip(display->text());
   }
 }
 

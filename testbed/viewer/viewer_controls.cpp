@@ -56,6 +56,8 @@ void AddButton(QWidget* tools, const ViewerTool& tool, const WindowUnits& units,
   if (tool.picture) button->setIcon(ToolbarIcon(*tool.picture));
   button->setFocusPolicy(Qt::TabFocus);
   Place(button, tool, units);
+  // A button that shows only its icon is named by its tooltip.
+  if (button->text().isEmpty()) button->setAccessibleName(button->toolTip());
   for (const ButtonSlot& slot : kButtonSlots) {
     if (qstrcmp(slot.label, tool.label) == 0) c.*slot.button = button;
   }

@@ -1,6 +1,4 @@
 // The viewer's find and go-to tools.
-#include <QElapsedTimer>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -12,28 +10,6 @@
 #include "viewer/viewer_window.h"
 
 namespace vexbed {
-
-namespace {
-
-// Shows the walk's progress in status zone 2 from the worker thread, at
-// most every 100 ms, without waiting for the window.
-std::function<void(int)> ProgressTo(QLabel* zone, int page_count) {
-  auto since = std::make_shared<QElapsedTimer>();
-  since->start();
-  QPointer<QLabel> target(zone);
-  return [target, page_count, since](int page) {
-    if (since->elapsed() < core::kProgressEveryMs) return;
-    since->restart();
-    QMetaObject::invokeMethod(
-        target.data(),
-        [target, page, page_count] {
-          if (target) target->setText(FromCore(core::SearchProgress(page, page_count)));
-        },
-        Qt::QueuedConnection);
-  };
-}
-
-}  // namespace
 
 void ViewerWindow::FindNext() {
   const std::string text = core::TrimmedFindText(ToCore(controls_.find_text->text()));
@@ -47,12 +23,16 @@ void ViewerWindow::FindNext() {
   SetZone2(QLatin1String(core::kSearching));
   auto stop = std::make_shared<std::atomic_bool>(false);
   find_stop_ = stop;
-  Call<core::FindOutcome>(
-      [file = session_.File(), start, count = session_.PageCount(), text,
-       progress = ProgressTo(controls_.zone2, session_.PageCount()),
-       stop] { return core::FindWalk(file, start, count, text, progress, *stop); },
-      [this, text](core::FindOutcome outcome) {
-        ReleaseStopControls();
+  // Not Call: a stop ends the wait at once, while the call runs to its end
+  // on the worker thread and its answer is dropped.
+  flow_.Begin();
+  flow_.Worker().Run<core::FindOutcome>(
+      [file = session_.File(), start, count = session_.PageCount(), text, stop] {
+        return core::FindWalk(file, start, count, text, *stop);
+      },
+      [this, text, stop](core::FindOutcome outcome) {
+        if (stop->load()) return;
+        EndFind();
         if (outcome.kind != core::FindOutcome::Kind::kFound) {
           SetZone2(FromCore(core::FindStatus(outcome)));
           return;
@@ -70,7 +50,15 @@ void ViewerWindow::FindNext() {
 }
 
 void ViewerWindow::StopFind() {
-  if (find_stop_) find_stop_->store(true);
+  if (!find_stop_) return;
+  find_stop_->store(true);
+  EndFind();
+  SetZone2(FromCore(core::FindStatus({core::FindOutcome::Kind::kStopped})));
+}
+
+void ViewerWindow::EndFind() {
+  ReleaseStopControls();
+  flow_.End();
 }
 
 // The window stays enabled for what stops the walk (Escape, the close button

@@ -1,6 +1,8 @@
 // Print: the library's print dialog owned by the viewer window. It runs on
 // the GUI thread, which owns the dialog; no wheel movement is collected
-// while the dialog is open.
+// while the dialog is open. The job itself is made and spooled off the GUI
+// thread: the viewer repaints meanwhile, status zone 2 says that it prints,
+// and Escape or the close box stop the job before it is handed over.
 #include "common/core_bridge.h"
 #include "nolvane.h"
 #include "viewer/viewer_window.h"
@@ -15,7 +17,9 @@ void ViewerWindow::PrintCurrentFile() {
     wheel_.pending = false;
     wheel_.delta = 0;
   }
+  SetZone2(QLatin1String(core::kPrinting));
   const int32_t result = NV_PrintPDF(session_.File().c_str(), static_cast<intptr_t>(winId()));
+  SetZone2({});
   if (hooked) wheel_.enabled = true;
   if (const std::optional<core::Message> failure = core::PrintOutcome(result)) Tell(FromCore(*failure));
 }

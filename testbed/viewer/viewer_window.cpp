@@ -1,5 +1,6 @@
 #include "viewer/viewer_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -8,15 +9,18 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
 
 #include "nolvane.h"
 #include "common/window_units.h"
 #include "common/core_bridge.h"
+#include "common/return_presses.h"
 #include "core/page_geometry.h"
 #include "core/viewer_layout.h"
 #include "core/viewer_start.h"
+#include "core/window_arrangement.h"
 
 namespace vexbed {
 
@@ -24,6 +28,13 @@ ViewerWindow* ViewerWindow::Open(WindowFlow& owner, const ViewerRequest& request
   auto* viewer = new ViewerWindow(owner, request);
   viewer->Start();
   return viewer;
+}
+
+void ViewerWindow::CloseAll() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* viewer = qobject_cast<ViewerWindow*>(window); viewer != nullptr && viewer->isVisible())
+      viewer->close();
+  }
 }
 
 ViewerWindow::ViewerWindow(WindowFlow& owner, const ViewerRequest& request)
@@ -38,6 +49,7 @@ ViewerWindow::ViewerWindow(WindowFlow& owner, const ViewerRequest& request)
   resize(units.Pixels(core::kViewerWidth, core::kViewerHeight));
   ConnectControls();
   ConnectKeys();
+  PressFocusedButtonsOnReturn();
   connect(&flow_, &WindowFlow::Idle, this, [this] {
     if (close_pending_) {
       close();
@@ -47,7 +59,12 @@ ViewerWindow::ViewerWindow(WindowFlow& owner, const ViewerRequest& request)
   });
 }
 
-ViewerWindow::~ViewerWindow() { CleanUp(); }
+ViewerWindow::~ViewerWindow() {
+  // A render still running would write a preview after the clean-up.
+  flow_.Worker().Finish();
+  if (session_.Previews().reserved.empty() && prepared_ && !prepared_->failure) prepared_->previews.Remove();
+  CleanUp();
+}
 
 void ViewerWindow::ConnectControls() {
   const ViewerControls& c = controls_;
@@ -73,8 +90,16 @@ void ViewerWindow::Tell(const Message& message, std::function<void()> after) {
 
 void ViewerWindow::Start() {
   owner_->Begin();
-  Call<core::ViewerStart>([file = request_.file_name] { return core::PrepareViewer(file); },
-                          [this](core::ViewerStart start) { OnPrepared(start); });
+  // Kept here too: a viewer destroyed before the answer comes still knows
+  // which files its start made.
+  auto prepared = std::make_shared<core::ViewerStart>();
+  prepared_ = prepared;
+  Call<bool>(
+      [file = request_.file_name, prepared] {
+        *prepared = core::PrepareViewer(file);
+        return true;
+      },
+      [this, prepared](bool) { OnPrepared(*prepared); });
 }
 
 void ViewerWindow::OnPrepared(const core::ViewerStart& start) {
@@ -98,6 +123,7 @@ void ViewerWindow::OnPrepared(const core::ViewerStart& start) {
   const WindowUnits units(font());
   setMinimumSize(units.Pixels(core::kViewerWidth, core::kViewerMinimumHeight));
   StayAboveFrame();
+  PlaceOverOpener();
   show();
   layout()->activate();
   opened_ = true;
@@ -117,6 +143,16 @@ void ViewerWindow::StayAboveFrame() {
   frame->winId();
   winId();
   windowHandle()->setTransientParent(frame->windowHandle());
+}
+
+void ViewerWindow::PlaceOverOpener() {
+  auto* opener = owner_ ? qobject_cast<QWidget*>(owner_->parent()) : nullptr;
+  if (opener == nullptr || opener->screen() == nullptr) return;
+  const QPoint corner = opener->mapToGlobal(QPoint(0, 0));
+  const QRect screen = opener->screen()->availableGeometry();
+  const core::Rect placed = core::CentredOver({width(), height()}, {corner.x(), corner.y(), opener->width(), opener->height()},
+                                              {screen.x(), screen.y(), screen.width(), screen.height()});
+  move(placed.x, placed.y);
 }
 
 void ViewerWindow::RenderPreview(const std::string& file, int target, std::function<void(int)> done) {
@@ -255,9 +291,10 @@ void ViewerWindow::WheelStep() {
 }
 
 void ViewerWindow::closeEvent(QCloseEvent* event) {
-  // A call, message or dialog still open: the viewer closes once it is done.
+  // A find ends its wait at once; a call, message or dialog still open:
+  // the viewer closes once it is done.
+  StopFind();
   if (flow_.Busy()) {
-    StopFind();
     close_pending_ = true;
     event->ignore();
     return;

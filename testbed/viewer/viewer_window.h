@@ -46,6 +46,9 @@ class ViewerWindow : public QWidget {
   // once closed, or when it could not start (the message is then shown over
   // the owner's window).
   static ViewerWindow* Open(WindowFlow& owner, const ViewerRequest& request);
+  // Asks every open viewer to close: a find or a print stops at once, a
+  // page still being rendered lets its viewer close when it is done.
+  static void CloseAll();
   ~ViewerWindow() override;
 
   int PageCount() const { return session_.PageCount(); }
@@ -81,6 +84,8 @@ class ViewerWindow : public QWidget {
   void ConnectKeys();
   void KeepFocusOverCalls();
   void StayAboveFrame();
+  // Centred over the window that opened it, on that window's screen.
+  void PlaceOverOpener();
 
   // Runs `work` on the worker thread with the viewer disabled; `done` gets
   // its result on the GUI thread.
@@ -107,6 +112,7 @@ class ViewerWindow : public QWidget {
   // The tools.
   void FindNext();
   void StopFind();
+  void EndFind();
   void HoldStopControls();
   void ReleaseStopControls();
   void GoToEnteredPage();
@@ -118,6 +124,7 @@ class ViewerWindow : public QWidget {
 
   QPointer<WindowFlow> owner_;
   ViewerRequest request_;
+  std::shared_ptr<core::ViewerStart> prepared_;  // what the start made, once it has run
   WindowFlow flow_;
   ViewerControls controls_;
   core::ViewerSession session_;

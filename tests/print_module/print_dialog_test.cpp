@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedPages{"emptyItem", "1,,2"}, RefusedPages{"openRange", "2-"}),
     [](const ::testing::TestParamInfo<RefusedPages>& info) { return info.param.name; });
 
-// Pages are rendered at the printer's resolution, at most 300 dpi, so six
-// simple pages make a small job.
+// The pages reach the spooler as vectors, not pictures, so six simple pages
+// make a job of a few kilobytes.
 TEST_F(PrintDialogTest, SixSimplePagesMakeASmallJob) {
   REQUIRE_SPOOLER();
   const std::string pdf = Write(nvprinttest::BarredPdf(6));
@@ -162,7 +162,7 @@ TEST_F(PrintDialogTest, SixSimplePagesMakeASmallJob) {
   ASSERT_EQ(NV_PrintPDF(pdf.c_str(), Owner()), 0);
   const long bytes = nvprinttest::JobBytes(name_);
   EXPECT_GT(bytes, 0);
-  EXPECT_LE(bytes, 2L << 20);
+  EXPECT_LE(bytes, 64L << 10);
   const auto printed = nvprinttest::PrintedPdf(name_);
   ASSERT_TRUE(printed);
   EXPECT_EQ(nvprinttest::ReadPrintedPages(*printed).size(), 6u);

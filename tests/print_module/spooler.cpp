@@ -24,6 +24,8 @@ std::string UserName() {
   return user != nullptr ? user->pw_name : "";
 }
 
+}  // namespace
+
 bool JobCompleted(const std::string& title) {
   cups_job_t* jobs = nullptr;
   const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, QueueName().c_str(), 0,
@@ -34,8 +36,6 @@ bool JobCompleted(const std::string& title) {
   cupsFreeJobs(count, jobs);
   return completed;
 }
-
-}  // namespace
 
 std::string QueueName() { return Setting("NOLVANE_TEST_PRINTER", "Nolvane_Test_PDF"); }
 

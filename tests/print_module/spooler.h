@@ -14,6 +14,8 @@ std::string OutputFolder();
 bool SpoolerReady();
 // Jobs of any state on the queue whose title is this.
 int JobsTitled(const std::string& title);
+// Whether the job of this title has been printed to its end.
+bool JobCompleted(const std::string& title);
 // The size in bytes of the job of this title as the spooler holds it (to
 // a kilobyte); 0 when there is none.
 long JobBytes(const std::string& title);

@@ -29,31 +29,30 @@ std::string PagesTellingTheirNumber(int count, int unloadable = 0) {
 }
 
 struct PrintedPage {
-  int width = 0;
-  int rows = 0;  // all bands together
-  int bands = 0;
+  nv::print::PagePlacement placement;
 };
 
-// Records what reaches it; any step can be told to fail.
-class RecordingDevice : public nv::print::PrintDevice {
+// Records what reaches it; any step can be told to fail, and the user can
+// stop the job after a number of pages.
+class RecordingDevice : public nv::print::PrintSurface {
  public:
   NvPrintMeasures measures = kSquareArea;
   bool fail_start_document = false;
   int fail_start_page = 0;  // 1-based page that fails to start
   bool fail_end_document = false;
+  int stop_after_pages = -1;  // the user stops once this many pages are drawn
 
   std::string document_name;
   std::vector<PrintedPage> pages;
-  std::vector<NvPrintBand> bands;
-  std::vector<uint32_t> first_pixel_of_band;
-  int page_height = 1000;  // of the placed page, in device pixels
+  int pages_drawn = 0;
   bool ended = false;
   bool aborted = false;
   bool lock_free_at_abort = false;
+  bool lock_held_at_end_of_pages = false;
 
   std::vector<int> PageNumbers() const {
     std::vector<int> numbers;
-    for (const PrintedPage& page : pages) numbers.push_back(page.width / 100);
+    for (const PrintedPage& page : pages) numbers.push_back(page.placement.width / 100);
     return numbers;
   }
 
@@ -66,19 +65,21 @@ class RecordingDevice : public nv::print::PrintDevice {
     pages.emplace_back();
     return static_cast<int>(pages.size()) != fail_start_page;
   }
-  bool DrawBand(const NvPrintBand& band) override {
-    // Bands follow each other down the centred page.
-    EXPECT_EQ(band.y, pages.back().rows + (measures.printable_height - page_height) / 2);
-    pages.back().width = band.width;
-    pages.back().rows += band.height;
-    ++pages.back().bands;
-    bands.push_back(band);
-    first_pixel_of_band.push_back(*reinterpret_cast<const uint32_t*>(band.pixels) & 0xFFFFFF);
+  bool DrawPage(const nv::print::SourcePage& page, const nv::print::PagePlacement& placement) override {
+    EXPECT_NE(page.document, nullptr);
+    EXPECT_NE(page.page, nullptr);
+    pages.back().placement = placement;
+    ++pages_drawn;
     return true;
   }
   bool EndPage() override { return true; }
+  bool EndPages(bool) override {
+    lock_held_at_end_of_pages = !nv::EngineLock().try_lock();
+    if (!lock_held_at_end_of_pages) nv::EngineLock().unlock();
+    return true;
+  }
   bool EndDocument() override {
-    ended = !fail_end_document;
+    ended = !fail_end_document && !Cancelled();
     return ended;
   }
   void AbortDocument() override {
@@ -86,6 +87,7 @@ class RecordingDevice : public nv::print::PrintDevice {
     lock_free_at_abort = nv::EngineLock().try_lock();
     if (lock_free_at_abort) nv::EngineLock().unlock();
   }
+  bool Cancelled() override { return stop_after_pages >= 0 && pages_drawn >= stop_after_pages; }
 };
 
 class PrintPagesTest : public ::testing::Test {
@@ -107,28 +109,24 @@ TEST_F(PrintPagesTest, RangesPrintInTheOrderGivenAndRepeat) {
   EXPECT_EQ(device.document_name, "job.pdf");
   EXPECT_TRUE(device.ended);
   EXPECT_FALSE(device.aborted);
-  for (const PrintedPage& page : device.pages) EXPECT_EQ(page.rows, 1000);
+  EXPECT_TRUE(device.lock_held_at_end_of_pages) << "the pages end inside the engine session";
+  for (const PrintedPage& page : device.pages) EXPECT_EQ(page.placement.height, 1000);
 }
 
-TEST_F(PrintPagesTest, TallPagesArePrintedInBoundedBands) {
-  PdfBuilder builder;
-  // Black top half, white bottom half, on a 600-dpi Letter area.
-  builder.AddPage({.rects = {{.rect = {0, 396, 612, 396}, .color = {0, 0, 0}}}});
-  const nv::print::PrintSource source(Write(builder.Bytes()));
-  RecordingDevice device;
-  device.measures = {4800, 6360, 600, 600};
-  device.page_height = 6212;
-  const NvPrintRange all[] = {{1, 1}};
-  ASSERT_EQ(PrintPages(device, source, "job.pdf", all), NV_PRINT_DONE);
-  ASSERT_EQ(device.pages.size(), 1u);
-  EXPECT_EQ(device.pages[0].rows, 6212);
-  EXPECT_GT(device.pages[0].bands, 1);
-  for (size_t i = 0; i < device.bands.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_LE(static_cast<size_t>(device.bands[i].stride) * device.bands[i].height, 8u << 20);
-    EXPECT_EQ(device.bands[i].x, 0);
-    const bool in_top_half = device.bands[i].y - 74 < 6212 / 2 - 1;
-    EXPECT_EQ(device.first_pixel_of_band[i], in_top_half ? 0x000000u : 0xFFFFFFu);
+// The user's stop between pages, or while the finished job is written,
+// aborts the job before it reaches the printer and answers "cancelled".
+TEST_F(PrintPagesTest, AStopAbortsTheJobBeforeItIsHandedOn) {
+  const nv::print::PrintSource source(Write(PagesTellingTheirNumber(3)));
+  for (const int stop_after : {0, 1, 3}) {
+    SCOPED_TRACE(stop_after);
+    RecordingDevice device;
+    device.stop_after_pages = stop_after;
+    const NvPrintRange all[] = {{1, 3}};
+    EXPECT_EQ(PrintPages(device, source, "job.pdf", all), NV_PRINT_CANCELLED);
+    EXPECT_EQ(device.pages_drawn, stop_after);
+    EXPECT_FALSE(device.ended);
+    EXPECT_TRUE(device.aborted);
+    EXPECT_TRUE(device.lock_free_at_abort);
   }
 }
 

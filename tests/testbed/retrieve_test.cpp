@@ -30,6 +30,11 @@ class RetrieveTest : public QObject {
     QCOMPARE(shown("?LOC:GOODPDFNAME"), QDir::currentPath() + QStringLiteral("/Good.pdf"));
     QCOMPARE(shown("?LOC:MERGEOUTPUT"), QDir::currentPath() + QStringLiteral("/Merged_From_Folder.pdf"));
     QCOMPARE(shown("?LOC:TIFCOMBINEDPDFNAME"), QDir::currentPath() + QStringLiteral("/TIFFCombined.Pdf"));
+    // Each path field shows its whole path as its tooltip.
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+      if (!field->objectName().startsWith(QStringLiteral("?LOC:")) || !field->isReadOnly()) continue;
+      QCOMPARE(field->toolTip(), field->text());
+    }
   }
 
   // The names shown stay those of the window's opening; the file behind a

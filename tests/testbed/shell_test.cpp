@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -293,6 +294,45 @@ class ShellTest : public QObject {
     QTRY_COMPARE(CountChildren(running.Frame(), "vexbed::AboutWindow"), 0);
   }
 
+  // As on Windows, Return and keypad Enter press the focused button.
+  void returnPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << static_cast<int>(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << static_cast<int>(Qt::Key_Enter);
+  }
+  void returnPressesTheFocusedButton() {
+    QFETCH(int, key);
+    CurrentFolder folder;
+    RunningFrame running;
+    TestBedWindow* window = running.FirstTestBed();
+    MessageLog log;
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("?BUTTON1"));
+    window->findChild<QTabWidget*>(QStringLiteral("?SHEET1"))->setCurrentWidget(button->parentWidget());
+    button->setFocus();
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(button, static_cast<Qt::Key>(key), keypad);
+    QTRY_COMPARE(log.Texts(), QStringList{"DLL returned: 12345"});
+  }
+
+  // The page-number spin comes in the Tab order where it stands on the
+  // Data Extraction tab: after the second button, before the one that
+  // reads it.
+  void thePageSpinComesInTheTabOrderWhereItStands() {
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    RunningFrame running;
+    TestBedWindow* window = running.FirstTestBed();
+    auto* before = window->findChild<QPushButton*>(QStringLiteral("?BUTTON1:4"));
+    auto* spin = window->findChild<QWidget*>(QStringLiteral("?LOC:PAGENUMBER"));
+    auto* after = window->findChild<QPushButton*>(QStringLiteral("?BUTTON2"));
+    window->findChild<QTabWidget*>(QStringLiteral("?SHEET1"))->setCurrentWidget(before->parentWidget());
+    QApplication::setActiveWindow(&running.Frame());
+    before->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(spin->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(after->hasFocus());
+  }
+
   void closingTestBedWithItsOkButtonSavesItsSection() {
     CurrentFolder folder(CurrentFolder::Samples::kNone);
     RunningFrame running;
@@ -326,6 +366,41 @@ class ShellTest : public QObject {
     QVERIFY(windows[0]->parentWidget()->pos() != windows[1]->parentWidget()->pos());
     MenuAction(running.Frame(), "?TILE")->trigger();
     QVERIFY(!windows[0]->parentWidget()->geometry().intersects(windows[1]->parentWidget()->geometry()));
+  }
+
+  // Cascade right after Tile once put every child on the same corner: each
+  // child comes one title bar further down and right than the one before.
+  void cascadeAfterTileStepsEveryChild() {
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    RunningFrame running;
+    running.Frame().OpenTestBed();
+    running.Frame().OpenTestBed();
+    // Smaller than a TestBed window, as a user may make it.
+    running.Frame().resize(600, 400);
+    QTRY_VERIFY(running.Frame().Area()->width() <= 600);
+    MenuAction(running.Frame(), "?TILE")->trigger();
+    MenuAction(running.Frame(), "?CASCADE")->trigger();
+    const QList<QMdiSubWindow*> children = running.Frame().Area()->subWindowList(QMdiArea::CreationOrder);
+    QCOMPARE(children.size(), 3);
+    const int step = children[1]->pos().y() - children[0]->pos().y();
+    QVERIFY(step > 0);
+    for (qsizetype i = 1; i < children.size(); ++i) {
+      QCOMPARE(children[i]->pos(), children[i - 1]->pos() + QPoint(step, step));
+    }
+  }
+
+  // A frame too small for its child shows scroll bars, so that the child's
+  // OK button stays within reach.
+  void aChildThatNoLongerFitsCanBeScrolledTo() {
+    CurrentFolder folder(CurrentFolder::Samples::kNone);
+    RunningFrame running;
+    running.Frame().resize(600, 400);
+    QMdiArea* area = running.Frame().Area();
+    auto* child = qobject_cast<QMdiSubWindow*>(running.FirstTestBed()->parentWidget());
+    QVERIFY(child != nullptr);
+    QTRY_VERIFY(area->viewport()->width() < 600);
+    QVERIFY(!area->viewport()->rect().contains(child->geometry()));
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
   }
 
   void tileAndCascadeLeaveTheFrameAsItIs_data() {

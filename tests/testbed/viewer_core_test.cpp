@@ -155,6 +155,13 @@ class ViewerCoreTest : public QObject {
     QCOMPARE(c.zoom_picture->pixmap().width(), 1400);
     QCOMPARE(c.zoom->text(), QStringLiteral("Fit Page"));
     QCOMPARE(c.zoom->toolTip(), QStringLiteral("Fit the whole page in the window"));
+    // The icon-only buttons are named by their tooltips; the others by their texts.
+    for (const char* label : {"?FIRSTPAGE", "?PREVIOUSPAGE", "?NEXTPAGE", "?LASTPAGE", "?PRINTPDF", "?CLOSEVIEWER"}) {
+      auto* button = viewer->findChild<QPushButton*>(QLatin1String(label));
+      QVERIFY2(!button->toolTip().isEmpty(), label);
+      QCOMPARE(button->accessibleName(), button->toolTip());
+    }
+    QCOMPARE(c.zoom->accessibleName(), QString());
     QCOMPARE(c.zoom_image->geometry(), QRect(10, 10, c.page_area->width() - 20, c.page_area->height() - 20));
     Click(viewer, "?NEXTPAGE");
     QVERIFY(viewer->Zoomed());  // the mode survives page changes

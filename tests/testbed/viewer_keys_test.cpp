@@ -53,6 +53,48 @@ class ViewerKeysTest : public QObject {
     QVERIFY(!next->isEnabled());
   }
 
+  // As on Windows, Return and keypad Enter press the focused button.
+  void returnAndEnterPressTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << static_cast<int>(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << static_cast<int>(Qt::Key_Enter);
+  }
+  void returnAndEnterPressTheFocusedButton() {
+    QFETCH(int, key);
+    Opener opener;
+    ViewerWindow* viewer = opener.Open(four_);
+    QVERIFY(Activate(viewer));
+    viewer->Controls().next_page->setFocus();
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(viewer->windowHandle(), static_cast<Qt::Key>(key), keypad);
+    QTRY_COMPARE(viewer->CurrentPage(), 2);
+    WaitIdle(viewer);
+    QCOMPARE(QApplication::focusWidget(), viewer->Controls().next_page);
+  }
+
+  // First and Last disable themselves on the page they lead to: the focus
+  // goes on to the next control that takes it, not nowhere.
+  void aButtonThatDisablesItselfPassesTheFocusOn() {
+    Opener opener;
+    ViewerWindow* viewer = opener.Open(four_);
+    QVERIFY(Activate(viewer));
+    QPushButton* last = viewer->Controls().last_page;
+    last->setFocus();
+    Press(viewer, Qt::Key_Space);
+    QCOMPARE(viewer->CurrentPage(), 4);
+    QVERIFY(!last->isEnabled());
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr);
+    QVERIFY(focused->isEnabled());
+    QVERIFY(viewer->isAncestorOf(focused));
+    QPushButton* first = viewer->Controls().first_page;
+    first->setFocus();
+    Press(viewer, Qt::Key_Space);
+    QCOMPARE(viewer->CurrentPage(), 1);
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QVERIFY(QApplication::focusWidget()->isEnabled());
+  }
+
   void pageKeysTurnPages_data() {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("page");

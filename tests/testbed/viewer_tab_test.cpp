@@ -1,6 +1,7 @@
 // The PDF Viewer tab of the TestBed window on the sample set: each button
 // opens the viewer on its file, with its caption and print button, or asks
 // for the JPEG batch, or does nothing, when the file is missing.
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
@@ -121,6 +122,21 @@ class ViewerTabTest : public QObject {
     QVERIFY(viewer != nullptr);
     QVERIFY(CloseViewer(viewer));
     QTRY_VERIFY(window->isEnabled());
+  }
+
+  // File > Exit with a viewer open closes the viewer, its TestBed window
+  // and the frame at once, not only once the viewer is closed by hand.
+  void exitClosesTheViewersAndThenTheFrame() {
+    CurrentFolder folder;
+    RunningFrame running;
+    running.FirstTestBed()->findChild<QPushButton*>(QStringLiteral("?BUTTON1:13"))->click();
+    QPointer<ViewerWindow> viewer = OpenViewer();
+    QVERIFY(viewer != nullptr);
+    running.Frame().findChild<QAction*>(QStringLiteral("?EXIT"))->trigger();
+    QTRY_VERIFY(viewer.isNull());
+    QTRY_VERIFY(running.TestBeds().isEmpty());
+    QTRY_VERIFY(!running.Frame().isVisible());
+    QCOMPARE(previews_.PreviewNames(), QStringList());
   }
 };
 

@@ -55,8 +55,8 @@ void Find(ViewerWindow* viewer, const QString& text) {
   Click(viewer, "?FINDPAGE");
 }
 
-// A whole walk through this many pages takes several seconds, far longer
-// than a stop may: one comes between two pages.
+// A whole walk through this many pages takes a while; a stop ends the wait
+// at once, whatever the library is still doing.
 constexpr int kLongPdfPages = 1200;
 constexpr int kStopWithinMs = 5000;
 
@@ -138,6 +138,7 @@ class ViewerToolsTest : public QObject {
     QTest::newRow("Escape") << "Escape";
     QTest::newRow("the close button") << "close button";
     QTest::newRow("the title-bar close") << "title bar";
+    QTest::newRow("closing every viewer, as a signal or Exit does") << "all viewers";
   }
   void aLongFindStops() {
     QFETCH(QString, how);
@@ -147,22 +148,30 @@ class ViewerToolsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(viewer));
     viewer->Controls().find_text->setText(QStringLiteral("orbit"));
     viewer->Controls().find_page->click();
-    QVERIFY(QTest::qWaitFor([&] { return Zone(viewer, 2).startsWith(QStringLiteral("Searching... page")); }));
+    QCOMPARE(Zone(viewer, 2), QStringLiteral("Searching..."));
+    QVERIFY(viewer->Flow().Busy());
     QVERIFY(viewer->Controls().close->isEnabled());
     QVERIFY(!viewer->Controls().next_page->isEnabled());
     QVERIFY(!viewer->Controls().find_page->isEnabled());
     if (how == QStringLiteral("Escape")) {
       QTest::keyClick(viewer->windowHandle(), Qt::Key_Escape);
-      QVERIFY(QTest::qWaitFor([&] { return !viewer->Flow().Busy(); }, kStopWithinMs));
-      QCOMPARE(Zone(viewer, 2), QString());
+      QVERIFY(!viewer->Flow().Busy());
+      QCOMPARE(Zone(viewer, 2), QStringLiteral("Search stopped."));
       QCOMPARE(viewer->CurrentPage(), 1);
       QVERIFY(viewer->Controls().next_page->isEnabled());
       QVERIFY(viewer->Controls().find_page->isEnabled());
       QVERIFY(!viewer->Controls().first_page->isEnabled());  // as before the find, on page 1
+      // The dropped answer changes nothing once it comes.
+      QTest::qWait(500);
+      QCOMPARE(Zone(viewer, 2), QStringLiteral("Search stopped."));
+      QCOMPARE(viewer->CurrentPage(), 1);
       return;
     }
     if (how == QStringLiteral("close button")) {
       QTest::mouseClick(viewer->Controls().close, Qt::LeftButton);
+    } else if (how == QStringLiteral("all viewers")) {
+      ViewerWindow::CloseAll();
+      QVERIFY(!viewer->isVisible());  // at once, while the call still runs
     } else {
       viewer->windowHandle()->close();  // what the window system asks
     }

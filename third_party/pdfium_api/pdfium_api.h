@@ -22,6 +22,8 @@ struct fpdf_schhandle_t__;
 struct fpdf_bookmark_t__;
 struct fpdf_dest_t__;
 struct fpdf_action_t__;
+struct fpdf_pageobject_t__;
+struct fpdf_xobject_t__;
 
 using FPDF_DOCUMENT = fpdf_document_t__*;
 using FPDF_PAGE = fpdf_page_t__*;
@@ -31,6 +33,8 @@ using FPDF_SCHHANDLE = fpdf_schhandle_t__*;
 using FPDF_BOOKMARK = fpdf_bookmark_t__*;
 using FPDF_DEST = fpdf_dest_t__*;
 using FPDF_ACTION = fpdf_action_t__*;
+using FPDF_PAGEOBJECT = fpdf_pageobject_t__*;
+using FPDF_XOBJECT = fpdf_xobject_t__*;
 
 // fpdfview.h
 void FPDF_InitLibrary();
@@ -131,6 +135,25 @@ FPDF_BOOL FPDF_ImportPagesByIndex(FPDF_DOCUMENT dest_doc, FPDF_DOCUMENT src_doc,
                                   const int* page_indices, unsigned long length, int index);
 FPDF_BOOL FPDF_ImportPages(FPDF_DOCUMENT dest_doc, FPDF_DOCUMENT src_doc,
                            FPDF_BYTESTRING pagerange, int index);
+FPDF_PAGE FPDFPage_New(FPDF_DOCUMENT document, int page_index, double width, double height);
+FPDF_XOBJECT FPDF_NewXObjectFromPage(FPDF_DOCUMENT dest_doc, FPDF_DOCUMENT src_doc,
+                                     int src_page_index);
+void FPDF_CloseXObject(FPDF_XOBJECT xobject);
+FPDF_PAGEOBJECT FPDF_NewFormObjectFromXObject(FPDF_XOBJECT xobject);
+void FPDFPageObj_Transform(FPDF_PAGEOBJECT page_object, double a, double b, double c, double d,
+                           double e, double f);
+void FPDFPageObj_Destroy(FPDF_PAGEOBJECT page_object);
+FPDF_BOOL FPDFPage_InsertObject(FPDF_PAGE page, FPDF_PAGEOBJECT page_object);
+FPDF_BOOL FPDFPage_GenerateContent(FPDF_PAGE page);
+int FPDFPage_CountObjects(FPDF_PAGE page);
+FPDF_PAGEOBJECT FPDFPage_GetObject(FPDF_PAGE page, int index);
+FPDF_BOOL FPDFPageObj_GetBounds(FPDF_PAGEOBJECT page_object, float* left, float* bottom,
+                                float* right, float* top);
+
+// fpdf_flatten.h
+constexpr int FLATTEN_FAIL = 0;
+constexpr int FLAT_PRINT = 1;
+int FPDFPage_Flatten(FPDF_PAGE page, int nFlag);
 
 struct FPDF_FILEWRITE {
   int version;

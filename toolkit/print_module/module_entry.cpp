@@ -1,6 +1,7 @@
 // The table libnolvane.so calls. No exception leaves a function of the
 // table: each answers its failure value instead.
 #include <QPrinter>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -8,7 +9,6 @@
 #include "off_gui_thread.h"
 #include "print_dialog.h"
 #include "print_module/print_module_interface.h"
-#include "print_resolution.h"
 #include "spool_file.h"
 
 struct NvPrintJob {
@@ -16,8 +16,10 @@ struct NvPrintJob {
   std::unique_ptr<nvprint::DialogOwner> owner;
   QPrinter printer{QPrinter::HighResolution};
   NvPrintMeasures measures{};
+  NvPrintSheet sheet{};
   std::optional<nvprint::SpoolSettings> settings;
   std::unique_ptr<nvprint::SpoolFile> spool;
+  std::atomic<bool> stopped = false;
 };
 
 namespace nvprint {
@@ -52,9 +54,8 @@ int32_t ShowDialog(NvPrintJob* job, int32_t page_count, NvPrintChoice* choice) {
     const int32_t answer = RunPrintDialog(*job->owner, job->printer, page_count, *choice);
     if (answer == 0) {
       job->settings = SpoolSettingsOf(job->printer);
-      job->printer.setResolution(PrintResolution(*job->settings));
-      job->settings->resolution = job->printer.resolution();
       job->measures = MeasuresOf(job->printer);
+      job->sheet = SheetOf(job->printer);
     }
     return answer;
   });
@@ -62,8 +63,12 @@ int32_t ShowDialog(NvPrintJob* job, int32_t page_count, NvPrintChoice* choice) {
 
 void Measures(NvPrintJob* job, NvPrintMeasures* measures) { *measures = job->measures; }
 
-int32_t RunWork(NvPrintJob*, NvPrintWork work, void* context) {
-  return Guarded(NV_PRINT_JOB_FAILED, [&] { return RunOffGuiThread(work, context); });
+void Sheet(NvPrintJob* job, NvPrintSheet* sheet) { *sheet = job->sheet; }
+
+int32_t RunWork(NvPrintJob* job, NvPrintWork work, void* context) {
+  return Guarded(NV_PRINT_JOB_FAILED, [&] {
+    return RunOffGuiThread(job->owner->Widget(), job->stopped, work, context);
+  });
 }
 
 int32_t StartDocument(NvPrintJob* job, const char* document_name) {
@@ -74,19 +79,17 @@ int32_t StartDocument(NvPrintJob* job, const char* document_name) {
   });
 }
 
-int32_t StartPage(NvPrintJob* job) {
-  return Guarded(kFailed, [&] { return Answer(job->spool && job->spool->StartPage()); });
+int32_t WriteDocument(NvPrintJob* job, const uint8_t* bytes, uint32_t size) {
+  return Guarded(kFailed, [&] {
+    return Answer(!job->stopped && job->spool && job->spool->Write(bytes, size));
+  });
 }
 
-int32_t DrawBand(NvPrintJob* job, const NvPrintBand* band) {
-  return Guarded(kFailed, [&] { return Answer(job->spool && job->spool->Draw(*band)); });
-}
-
-int32_t EndPage(NvPrintJob* job) { return Answer(job->spool != nullptr); }
+int32_t Cancelled(NvPrintJob* job) { return job->stopped ? 1 : 0; }
 
 int32_t EndDocument(NvPrintJob* job) {
   return Guarded(kFailed, [&] {
-    if (!job->spool) return kFailed;
+    if (!job->spool || job->stopped) return kFailed;
     const bool queued = job->spool->Submit();
     job->spool.reset();
     return Answer(queued);
@@ -107,10 +110,19 @@ void CloseJob(NvPrintJob* job) {
   });
 }
 
-constexpr NvPrintModule kModule{
-    NV_PRINT_MODULE_VERSION, sizeof(NvPrintModule), &OpenJob,   &ShowDialog, &Measures,
-    &RunWork,                &StartDocument,        &StartPage, &DrawBand,   &EndPage,
-    &EndDocument,            &AbortDocument,        &CloseJob};
+constexpr NvPrintModule kModule{NV_PRINT_MODULE_VERSION,
+                                sizeof(NvPrintModule),
+                                &OpenJob,
+                                &ShowDialog,
+                                &Measures,
+                                &Sheet,
+                                &RunWork,
+                                &StartDocument,
+                                &WriteDocument,
+                                &Cancelled,
+                                &EndDocument,
+                                &AbortDocument,
+                                &CloseJob};
 
 }  // namespace
 }  // namespace nvprint

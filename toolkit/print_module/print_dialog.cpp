@@ -93,9 +93,16 @@ int32_t RunPrintDialog(const DialogOwner& owner, QPrinter& printer, int32_t page
 }
 
 NvPrintMeasures MeasuresOf(const QPrinter& printer) {
-  const int resolution = printer.resolution();
-  const QRect printable = printer.pageLayout().paintRectPixels(resolution);
-  return {printable.width(), printable.height(), resolution, resolution};
+  constexpr int kPlacementGrid = 720;  // dots per inch
+  const QRect printable = printer.pageLayout().paintRectPixels(kPlacementGrid);
+  return {printable.width(), printable.height(), kPlacementGrid, kPlacementGrid};
+}
+
+NvPrintSheet SheetOf(const QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  const QRectF sheet = layout.fullRect(QPageLayout::Point);
+  const QRectF printable = layout.paintRect(QPageLayout::Point);
+  return {sheet.width(), sheet.height(), printable.left(), printable.top()};
 }
 
 }  // namespace nvprint

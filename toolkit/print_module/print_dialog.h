@@ -14,7 +14,10 @@ namespace nvprint {
 int32_t RunPrintDialog(const DialogOwner& owner, QPrinter& printer, int32_t page_count,
                        NvPrintChoice& choice);
 
-// The chosen printer's printable area in its device pixels.
+// The chosen sheet's printable area, in a grid of a tenth of a point that
+// the core places each page on.
 NvPrintMeasures MeasuresOf(const QPrinter& printer);
+// The chosen sheet and where its printable area lies on it, in points.
+NvPrintSheet SheetOf(const QPrinter& printer);
 
 }  // namespace nvprint

@@ -4,15 +4,19 @@
  *
  * Only C types cross it: the module answers one versioned table of function
  * pointers, and its job is an opaque handle. The core keeps the engine
- * session and every PDFium call; the module owns the window checks, the
- * dialog, the painting of rendered bands into a private spool file and the
- * hand-over of that file to the spooler.
+ * session and every PDFium call: it makes the job as a PDF of the chosen
+ * pages, each placed on a sheet of the printer's size, and writes it out
+ * through the module. The module owns the window checks, the dialog, the
+ * private spool file that PDF goes into and the hand-over of that file to
+ * the spooler as a PDF.
  *
  * Threads: open_job, show_dialog, run_work and close_job run on the thread
  * that owns the GUI. run_work runs its work on a worker thread of its own
- * while the GUI thread keeps the caller's windows painted (user input is held
- * back), so start_document, start_page, draw_band, end_page, end_document and
- * abort_document are called on that worker.
+ * while the GUI thread goes on serving the caller's windows; input to the
+ * owner window is held back then, but Escape there or its close box stops
+ * the job (cancelled answers 1 from then on). start_document,
+ * write_document, cancelled, end_document and abort_document are called on
+ * that worker.
  */
 #ifndef NOLVANE_PRINT_MODULE_INTERFACE_H
 #define NOLVANE_PRINT_MODULE_INTERFACE_H
@@ -24,7 +28,7 @@
 extern "C" {
 #endif
 
-#define NV_PRINT_MODULE_VERSION 1u
+#define NV_PRINT_MODULE_VERSION 2u
 #define NV_PRINT_MODULE_ENTRY "NvPrintModuleEntry"
 #define NV_PRINT_MAX_RANGES 64
 
@@ -52,16 +56,14 @@ typedef struct NvPrintMeasures {
   int32_t dots_per_inch_y;
 } NvPrintMeasures;
 
-/* Rows of 32-bit pixels, blue-green-red-unused in memory, placed with their
- * top-left corner at (x, y) of the printable area. */
-typedef struct NvPrintBand {
-  int32_t x;
-  int32_t y;
-  int32_t width;
-  int32_t height;
-  int32_t stride;
-  const uint8_t* pixels;
-} NvPrintBand;
+/* The chosen sheet in points (1/72 inch): its whole size, and where the
+ * printable area of NvPrintMeasures starts on it, from its top-left corner. */
+typedef struct NvPrintSheet {
+  double width;
+  double height;
+  double printable_left;
+  double printable_top;
+} NvPrintSheet;
 
 typedef int32_t (*NvPrintWork)(void* context);
 
@@ -78,14 +80,19 @@ typedef struct NvPrintModule {
    * printing; NV_PRINT_DIALOG_FAILED: the dialog or the chosen printer failed. */
   int32_t (*show_dialog)(NvPrintJob* job, int32_t page_count, NvPrintChoice* choice);
   void (*measures)(NvPrintJob* job, NvPrintMeasures* measures);
+  void (*sheet)(NvPrintJob* job, NvPrintSheet* sheet);
   /* Answers what work answered. */
   int32_t (*run_work)(NvPrintJob* job, NvPrintWork work, void* context);
 
+  /* Opens the spool file the job's PDF is written into. */
   int32_t (*start_document)(NvPrintJob* job, const char* document_name_utf8);
-  int32_t (*start_page)(NvPrintJob* job);
-  int32_t (*draw_band)(NvPrintJob* job, const NvPrintBand* band);
-  int32_t (*end_page)(NvPrintJob* job);
-  /* Hands the finished spool file to the spooler. */
+  /* Appends bytes of the job's PDF; 0 when they cannot be written or the job
+   * was cancelled. */
+  int32_t (*write_document)(NvPrintJob* job, const uint8_t* bytes, uint32_t size);
+  /* 1 once the user has stopped the job, 0 until then. */
+  int32_t (*cancelled)(NvPrintJob* job);
+  /* Hands the finished spool file to the spooler as a PDF to print as it is,
+   * unscaled; 0 when that fails or the job was cancelled. */
   int32_t (*end_document)(NvPrintJob* job);
   /* Deletes the spool file; nothing reaches the spooler. */
   void (*abort_document)(NvPrintJob* job);

@@ -3,7 +3,6 @@
 #include <cups/cups.h>
 
 #include <QDir>
-#include <QImage>
 #include <QPrintEngine>
 #include <QStringList>
 
@@ -49,8 +48,7 @@ class CupsOptions {
 }  // namespace
 
 SpoolSettings SpoolSettingsOf(const QPrinter& printer) {
-  SpoolSettings settings{printer.pageLayout(), printer.resolution(),
-                         QueueOf(printer.printerName()), {}};
+  SpoolSettings settings{QueueOf(printer.printerName()), {}};
   const QStringList dialog_options =
       printer.printEngine()->property(kCupsOptionsKey).toStringList();
   for (qsizetype i = 0; i + 1 < dialog_options.size(); i += 2)
@@ -58,6 +56,10 @@ SpoolSettings SpoolSettingsOf(const QPrinter& printer) {
   settings.options.emplace_back("copies", QByteArray::number(printer.copyCount()));
   settings.options.emplace_back("collate", printer.collateCopies() ? "true" : "false");
   if (const char* sides = SidesOf(printer.duplex())) settings.options.emplace_back("sides", sides);
+  // A PDF whose pages are already the sheet's size with the page placed on
+  // them: printed as it is.
+  settings.options.emplace_back("document-format", "application/pdf");
+  settings.options.emplace_back("print-scaling", "none");
   return settings;
 }
 
@@ -66,35 +68,18 @@ SpoolFile::SpoolFile(const SpoolSettings& settings, const QString& document_name
       document_name_(document_name),
       file_(QDir::tempPath() + QStringLiteral("/Nolvane-print-XXXXXX.pdf")) {}
 
-SpoolFile::~SpoolFile() {
-  if (painter_.isActive()) painter_.end();
-}
-
 bool SpoolFile::Start() {
   // QTemporaryFile makes the file new and readable by its owner only.
-  if (!file_.open()) return false;
-  writer_ = std::make_unique<QPdfWriter>(&file_);
-  writer_->setPageLayout(settings_.layout);
-  writer_->setResolution(settings_.resolution);
-  writer_->setTitle(document_name_);
-  writer_->setCreator(QStringLiteral("Nolvane"));
-  return true;
+  return file_.open();
 }
 
-bool SpoolFile::StartPage() {
-  // The writer's first page exists from the start of painting.
-  if (pages_started_++ == 0) return painter_.begin(writer_.get());
-  return writer_->newPage();
-}
-
-bool SpoolFile::Draw(const NvPrintBand& band) {
-  const QImage rows(band.pixels, band.width, band.height, band.stride, QImage::Format_RGB32);
-  painter_.drawImage(QPoint(band.x, band.y), rows);
-  return painter_.isActive();
+bool SpoolFile::Write(const uint8_t* bytes, size_t size) {
+  return file_.write(reinterpret_cast<const char*>(bytes), static_cast<qint64>(size)) ==
+         static_cast<qint64>(size);
 }
 
 bool SpoolFile::Submit() {
-  if (!painter_.end() || !file_.flush()) return false;
+  if (!file_.flush()) return false;
   const CupsOptions options(settings_);
   const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, settings_.destination.constData(),
                                  file_.fileName().toUtf8().constData(),

@@ -9,10 +9,6 @@
 namespace nv::print {
 namespace {
 
-constexpr int kBytesPerPixel = 4;
-// A 600-dpi page never needs one huge bitmap: bands stay near this size.
-constexpr size_t kBandBytes = size_t{8} << 20;
-
 bool MeasuresUsable(const NvPrintMeasures& m) {
   return m.printable_width >= 1 && m.printable_height >= 1 && m.dots_per_inch_x >= 1 &&
          m.dots_per_inch_y >= 1;
@@ -20,10 +16,9 @@ bool MeasuresUsable(const NvPrintMeasures& m) {
 
 bool SizeUsable(double points) { return std::isfinite(points) && points > 0; }
 
-int BandRows(const PagePlacement& placement) {
-  const size_t row_bytes = static_cast<size_t>(placement.width) * kBytesPerPixel;
-  const size_t rows = std::max<size_t>(1, kBandBytes / row_bytes);
-  return static_cast<int>(std::min<size_t>(rows, static_cast<size_t>(placement.height)));
+// A step that failed after the user stopped the job failed for the stop.
+ResultCode FailedOrStopped(PrintSurface& surface) {
+  return surface.Cancelled() ? NV_PRINT_CANCELLED : NV_PRINT_JOB_FAILED;
 }
 
 ResultCode PrintOnePage(PrintSurface& surface, const PrintSource& source,
@@ -38,21 +33,46 @@ ResultCode PrintOnePage(PrintSurface& surface, const PrintSource& source,
   const double height = FPDF_GetPageHeight(page.get());
   if (!SizeUsable(width) || !SizeUsable(height)) return NV_PRINT_PAGE_NOT_PRINTABLE;
   const PagePlacement placement = FitAndCentre(width, height, measures);
-  if (!surface.DrawPage(page.get(), placement)) return NV_PRINT_JOB_FAILED;
+  const SourcePage source_page{document.get(), static_cast<int>(page_number - 1), page.get()};
+  if (!surface.DrawPage(source_page, placement)) return NV_PRINT_JOB_FAILED;
   return surface.EndPage() ? NV_PRINT_DONE : NV_PRINT_JOB_FAILED;
 }
 
+// The job's engine session; on every way out the surface lets go of its
+// PDFium objects before the session ends.
+class SurfaceSession {
+ public:
+  explicit SurfaceSession(PrintSurface& surface) : surface_(surface) {}
+  ~SurfaceSession() {
+    if (!ended_) surface_.EndPages(false);
+  }
+  SurfaceSession(const SurfaceSession&) = delete;
+  SurfaceSession& operator=(const SurfaceSession&) = delete;
+
+  const EngineSession& Engine() const { return session_; }
+  bool End() {
+    ended_ = true;
+    return surface_.EndPages(true);
+  }
+
+ private:
+  EngineSession session_;  // declared first, so it ends last
+  PrintSurface& surface_;
+  bool ended_ = false;
+};
+
 ResultCode PrintEveryPage(PrintSurface& surface, const PrintSource& source,
                           const NvPrintMeasures& measures, std::span<const NvPrintRange> ranges) {
-  EngineSession session;
+  SurfaceSession session(surface);
   for (const NvPrintRange& range : ranges) {
     for (uint64_t page = range.first; page <= range.last; ++page) {
+      if (surface.Cancelled()) return NV_PRINT_CANCELLED;
       const ResultCode printed =
-          PrintOnePage(surface, source, session, measures, static_cast<uint32_t>(page));
+          PrintOnePage(surface, source, session.Engine(), measures, static_cast<uint32_t>(page));
       if (printed != NV_PRINT_DONE) return printed;
     }
   }
-  return NV_PRINT_DONE;
+  return session.End() ? NV_PRINT_DONE : FailedOrStopped(surface);
 }
 
 // Aborts the started document on every way out but a completed one.
@@ -77,30 +97,6 @@ class StartedDocument {
 
 }  // namespace
 
-// Band by band, each band white first, the page offset upwards so that the
-// band shows its own rows.
-bool PrintDevice::DrawPage(FPDF_PAGE page, const PagePlacement& placement) {
-  const int band_rows = BandRows(placement);
-  const ScopedBitmap bitmap(
-      FPDFBitmap_CreateEx(placement.width, band_rows, FPDFBitmap_BGRx, nullptr, 0));
-  if (!bitmap) return false;
-  for (int top = 0; top < placement.height; top += band_rows) {
-    const int rows = std::min(band_rows, placement.height - top);
-    if (!FPDFBitmap_FillRect(bitmap.get(), 0, 0, placement.width, band_rows, 0xFFFFFFFF))
-      return false;
-    FPDF_RenderPageBitmap(bitmap.get(), page, 0, -top, placement.width, placement.height, 0,
-                          kPrintRenderFlags);
-    const NvPrintBand band{placement.x,
-                           placement.y + top,
-                           placement.width,
-                           rows,
-                           FPDFBitmap_GetStride(bitmap.get()),
-                           static_cast<const uint8_t*>(FPDFBitmap_GetBuffer(bitmap.get()))};
-    if (!DrawBand(band)) return false;
-  }
-  return true;
-}
-
 std::optional<std::vector<NvPrintRange>> ChosenRanges(const NvPrintChoice& choice,
                                                       int page_count) {
   const auto last_page = static_cast<uint32_t>(page_count);
@@ -124,7 +120,8 @@ ResultCode PrintPages(PrintSurface& surface, const PrintSource& source,
   // handed on or aborted.
   const ResultCode printed = PrintEveryPage(surface, source, measures, ranges);
   if (printed != NV_PRINT_DONE) return printed;
-  return document.End() ? NV_PRINT_DONE : NV_PRINT_JOB_FAILED;
+  if (surface.Cancelled()) return NV_PRINT_CANCELLED;
+  return document.End() ? NV_PRINT_DONE : FailedOrStopped(surface);
 }
 
 }  // namespace nv::print

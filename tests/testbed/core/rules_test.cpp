@@ -9,6 +9,7 @@
 #include "core/viewer_rules.h"
 #include "core/viewer_session.h"
 #include "core/viewer_tab.h"
+#include "core/window_arrangement.h"
 #include "core/window_placement.h"
 #include "core/window_units.h"
 #include "core_fixture.h"
@@ -219,6 +220,22 @@ TEST(TestBedShellLayout, OverviewAndRequests) {
   EXPECT_EQ(SupportMailRequest(),
             "mailto:support@nolvane.example.com?Subject=Nolvane Support&Body=Nolvane support feedback/support question");
   EXPECT_EQ(WindowListEntry(2, "About..."), "&2 About...");
+}
+
+TEST(TestBedWindowArrangement, CascadeStepsByATitleBarAndWrapsOnlyWhenTheBarWouldLeave) {
+  // A 100 x 70 area with title bars of 20: corners at 0, 20, 40, then the
+  // title bar at 60 would end at 80, beyond the area's height.
+  const std::vector<Point> places = CascadePlaces(5, {5, 5, 100, 70}, 20);
+  EXPECT_EQ(places, (std::vector<Point>{{5, 5}, {25, 25}, {45, 45}, {5, 5}, {25, 25}}));
+  EXPECT_TRUE(CascadePlaces(0, {0, 0, 100, 100}, 20).empty());
+  EXPECT_EQ(CascadePlaces(1, {0, 0, 10, 10}, 20), (std::vector<Point>{{0, 0}}));
+}
+
+TEST(TestBedWindowArrangement, CentredOverTheOpenerAndKeptOnTheScreen) {
+  const Rect screen{0, 0, 1000, 800};
+  EXPECT_EQ(CentredOver({200, 100}, {100, 100, 400, 300}, screen), (Rect{200, 200, 200, 100}));
+  EXPECT_EQ(CentredOver({400, 300}, {800, 600, 200, 200}, screen), (Rect{600, 500, 400, 300}));
+  EXPECT_EQ(CentredOver({1200, 900}, {0, 0, 100, 100}, screen), (Rect{0, 0, 1200, 900}));
 }
 
 }  // namespace

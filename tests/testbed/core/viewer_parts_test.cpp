@@ -155,23 +155,53 @@ TEST(TestBedFindWalk, TrimsTheFindTextAndWraps) {
   EXPECT_EQ(NextSearchPage(1, 3), 2);
 }
 
-TEST(TestBedFindWalk, StopsBeforeTheNextPage) {
+// From the start page to the end, then from page 1 to the page before it:
+// each page once, the first that holds the text wins.
+TEST(TestBedFindWalk, WalksToTheEndThenWrapsToBeforeTheStart) {
+  struct Row {
+    const char* name;
+    int start;
+    const char* text;
+    FindOutcome::Kind kind;
+    int page, result;
+  };
+  using Kind = FindOutcome::Kind;
+  const Row rows[] = {
+      {"on the start page", 2, "Page 2", Kind::kFound, 2, 1},
+      {"after the start page", 2, "Page 4", Kind::kFound, 4, 1},
+      {"wrapped to before it", 4, "Page 2", Kind::kFound, 2, 1},
+      {"first from the start on", 4, "page", Kind::kFound, 4, 1},
+      {"from the last page", 5, "Page 1", Kind::kFound, 1, 1},
+      {"nowhere", 3, "orbit", Kind::kNone, 0, 0},
+  };
   test::ScratchFolder folder;
   const std::string pdf = folder.File("five.pdf");
   nvtest::WriteFile(pdf, nvtest::NumberedPdf(5));
-  std::atomic_bool stop = false;
-  std::vector<int> heard;
-  const auto searching = [&](int page) {
-    heard.push_back(page);
-    if (page == 5) stop = true;  // asked while page 5 is searched
-  };
-  const FindOutcome outcome = FindWalk(pdf, 4, 5, "orbit", searching, stop);
-  EXPECT_EQ(heard, (std::vector<int>{4, 5}));
+  const std::atomic_bool stop = false;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const FindOutcome outcome = FindWalk(pdf, row.start, 5, row.text, stop);
+    EXPECT_EQ(outcome.kind, row.kind);
+    EXPECT_EQ(outcome.page, row.page);
+    EXPECT_EQ(outcome.result, row.result);
+  }
+}
+
+TEST(TestBedFindWalk, AFailureNamesItsPage) {
+  test::ScratchFolder folder;
+  const FindOutcome missing = FindWalk(folder.File("missing.pdf"), 3, 5, "orbit", false);
+  EXPECT_EQ(missing.kind, FindOutcome::Kind::kFailed);
+  EXPECT_EQ(FindStatus(missing), "Search failed on page 3 (-2).");
+}
+
+TEST(TestBedFindWalk, AStopComesBeforeTheCall) {
+  test::ScratchFolder folder;
+  const std::string pdf = folder.File("five.pdf");
+  nvtest::WriteFile(pdf, nvtest::NumberedPdf(5));
+  const std::atomic_bool stop = true;
+  const FindOutcome outcome = FindWalk(pdf, 1, 5, "Page", stop);
   EXPECT_EQ(outcome.kind, FindOutcome::Kind::kStopped);
-  EXPECT_EQ(FindStatus(outcome), "");
-  const FindOutcome already = FindWalk(pdf, 1, 5, "Page", searching, stop);
-  EXPECT_EQ(already.kind, FindOutcome::Kind::kStopped);
-  EXPECT_EQ(heard.size(), 2u);  // a stop asked before the walk searches nothing
+  EXPECT_EQ(FindStatus(outcome), "Search stopped.");
 }
 
 TEST(TestBedFindWalk, StatusTexts) {
@@ -180,7 +210,6 @@ TEST(TestBedFindWalk, StatusTexts) {
   EXPECT_EQ(FindStatus({Kind::kFound, 3, 4}), "4 matches on page 3");
   EXPECT_EQ(FindStatus({Kind::kFailed, 2, -2}), "Search failed on page 2 (-2).");
   EXPECT_EQ(FindStatus({Kind::kNone, 0, 0}), "No matches in the PDF.");
-  EXPECT_EQ(SearchProgress(7, 90), "Searching... page 7 of 90");
 }
 
 TEST(TestBedRotateName, AddsTheExtensionAndRefusesWhatCannotBeSaved) {

@@ -1,21 +1,24 @@
-// NV_PrintPDF: the checks, the guard on the file and its page count run in
-// the core; the dialog, the spool file and the spooler belong to the print
-// module, which the job below drives through its table.
+// NV_PrintPDF: the checks, the guard on the file, its page count and the
+// making of the job's PDF run in the core; the dialog, the spool file and the
+// spooler belong to the print module, which the job below drives through its
+// table.
 #include "nolvane.h"
 
+#include <cstdint>
 #include <string>
 
 #include "frame/call_frame.h"
 #include "render/posix/print_module_loader.h"
 #include "render/print_pages.h"
 #include "render/print_request.h"
+#include "render/posix/sheet_document.h"
 
 namespace nv::print {
 namespace {
 
 // One call's job in the module, closed on every way out; it is also the
-// device the pages are printed on.
-class ModuleJob final : public PrintDevice {
+// surface the pages are printed on.
+class ModuleJob final : public SheetDocument {
  public:
   ModuleJob(const NvPrintModule& module, intptr_t owner_window)
       : module_(module), job_(module.open_job(owner_window)) {}
@@ -43,12 +46,20 @@ class ModuleJob final : public PrintDevice {
     module_.measures(job_, &measures);
     return measures;
   }
+  NvPrintSheet Sheet() override {
+    NvPrintSheet sheet{};
+    module_.sheet(job_, &sheet);
+    return sheet;
+  }
   bool StartDocument(const std::string& name) override {
     return module_.start_document(job_, name.c_str()) != 0;
   }
-  bool StartPage() override { return module_.start_page(job_) != 0; }
-  bool DrawBand(const NvPrintBand& band) override { return module_.draw_band(job_, &band) != 0; }
-  bool EndPage() override { return module_.end_page(job_) != 0; }
+  bool WriteBytes(const uint8_t* bytes, size_t size) override {
+    // PDFium hands over blocks of unsigned long; each fits 32 bits.
+    return size <= UINT32_MAX &&
+           module_.write_document(job_, bytes, static_cast<uint32_t>(size)) != 0;
+  }
+  bool Cancelled() override { return module_.cancelled(job_) != 0; }
   bool EndDocument() override { return module_.end_document(job_) != 0; }
   void AbortDocument() override { module_.abort_document(job_); }
 

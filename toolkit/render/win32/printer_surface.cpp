@@ -25,8 +25,8 @@ bool PrinterSurface::StartDocument(const std::string& document_name) {
 bool PrinterSurface::StartPage() { return ::StartPage(dc_) > 0; }
 
 // PDFium answers nothing here; a device that fails shows it at EndPage.
-bool PrinterSurface::DrawPage(FPDF_PAGE page, const PagePlacement& placement) {
-  FPDF_RenderPage(dc_, page, placement.x, placement.y, placement.width, placement.height, 0,
+bool PrinterSurface::DrawPage(const SourcePage& page, const PagePlacement& placement) {
+  FPDF_RenderPage(dc_, page.page, placement.x, placement.y, placement.width, placement.height, 0,
                   kPrintRenderFlags);
   return true;
 }

@@ -21,7 +21,7 @@ class PrinterSurface final : public PrintSurface {
   // StartDocW, named after the file, no output file, data type or flags.
   bool StartDocument(const std::string& document_name) override;
   bool StartPage() override;
-  bool DrawPage(FPDF_PAGE page, const PagePlacement& placement) override;
+  bool DrawPage(const SourcePage& page, const PagePlacement& placement) override;
   bool EndPage() override;
   bool EndDocument() override;
   // AbortDoc: the spooler discards the pages already sent.
