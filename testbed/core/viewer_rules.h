@@ -1,8 +1,7 @@
 // The viewer's rules apart from drawing: which navigation controls are
 // enabled, the status texts, which page a button, key or entry goes to, the
 // start page of a find, and the outcomes of print and Rotate 180 with their
-// messages. The front end keeps the state (current page, page count, last
-// match) and asks these.
+// messages. ViewerSession (viewer_session.h) keeps the state and asks these.
 #pragma once
 
 #include <optional>

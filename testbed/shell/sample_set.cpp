@@ -9,84 +9,16 @@
 #include <stdexcept>
 #include <vector>
 
-#include "samples/fixtures.h"
-#include "samples/pdf_builder.h"
+#include "samples/testbed_pdfs.h"
 
 namespace vexbed {
 
 namespace {
 
-using nvtest::SamplePage;
-using nvtest::PdfBuilder;
-
-std::filesystem::path FsPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
-
 QString MadeFolder(const QString& parent, const char* name) {
   const QString path = parent + QLatin1Char('/') + QLatin1String(name);
   if (!QDir().mkpath(path)) throw std::runtime_error("cannot make the folder " + path.toStdString());
   return path;
-}
-
-SamplePage TextPage(std::vector<std::string> lines) {
-  SamplePage page;
-  double y = 720;
-  for (std::string& line : lines) {
-    page.text.push_back({.x = 72, .y = y, .font_size = 14, .text = std::move(line)});
-    y -= 24;
-  }
-  return page;
-}
-
-void WriteGoodPdf(const QString& folder) {
-  PdfBuilder builder;
-  for (int n = 1; n <= kGoodPdfPages; ++n) {
-    SamplePage page = TextPage({"Good.Pdf page " + std::to_string(n),
-                              "A page of the Nolvane sample document."});
-    page.rects.push_back({.rect = {.x = 72, .y = 560, .width = 468, .height = 80},
-                          .color = {.r = 0.2 + 0.1 * n, .g = 0.5, .b = 0.8}});
-    builder.AddPage(std::move(page));
-  }
-  std::vector<nvtest::InfoEntry> info;
-  for (const SampleMetadata& entry : kGoodPdfMetadata) {
-    info.push_back({.key = entry.field, .value = nvtest::PdfString::Literal(entry.value)});
-  }
-  builder.SetInfo(std::move(info));
-  builder.WriteTo(FsPath(folder + QStringLiteral("/Good.Pdf")));
-}
-
-void WriteBadPdf(const QString& folder) {
-  const std::string whole = nvtest::NumberedPdf(3);
-  nvtest::WriteFile(FsPath(folder + QStringLiteral("/Bad.Pdf")), nvtest::TruncatedPdf(whole, whole.size() / 3));
-}
-
-void WriteTextsearchPdf(const QString& folder) {
-  PdfBuilder builder;
-  builder.AddPage(TextPage({"Search page one: these lines contain the word to count.",
-                            "Every page may contain something."}));
-  builder.AddPage(TextPage({"Page two holds the text to extract.", "It has a second line."}));
-  builder.AddPage(TextPage({"Page three: the moon keeps its orbit."}));
-  builder.WriteTo(FsPath(folder + QStringLiteral("/Textsearch.Pdf")));
-}
-
-nvtest::OutlineItem Bookmark(const char* title, int page_index, std::vector<nvtest::OutlineItem> children = {}) {
-  return {.title = nvtest::PdfString::Literal(title),
-          .target = nvtest::OutlineTarget::Dest(page_index),
-          .children = std::move(children)};
-}
-
-void WriteBookmarksPdf(const QString& folder) {
-  PdfBuilder builder;
-  for (int n = 1; n <= 4; ++n) builder.AddPage(TextPage({"Bookmarks.pdf page " + std::to_string(n)}));
-  builder.AddOutline(Bookmark("Introduction", 0));
-  builder.AddOutline(Bookmark("Chapter 1", 1, {Bookmark("Section 1.1", 1), Bookmark("Section 1.2", 2, {Bookmark("Details", 2)})}));
-  builder.AddOutline(Bookmark("Chapter 2", 3));
-  builder.WriteTo(FsPath(folder + QStringLiteral("/Bookmarks.pdf")));
-}
-
-void WriteMergeFolder(const QString& folder) {
-  const QString merge = MadeFolder(folder, "Mergepdf");
-  nvtest::WriteFile(FsPath(merge + QStringLiteral("/Part1.pdf")), nvtest::NumberedPdf(2));
-  nvtest::WriteFile(FsPath(merge + QStringLiteral("/Part2.pdf")), nvtest::NumberedPdf(3));
 }
 
 QImage SampleImage(QRgb colour, const QString& caption) {
@@ -149,10 +81,7 @@ void WriteTiff(const QString& path, const QList<QRgb>& page_colours) {
 
 void MakeSampleSet(const QString& folder) {
   if (!QDir().mkpath(folder)) throw std::runtime_error("cannot make the folder " + folder.toStdString());
-  WriteGoodPdf(folder);
-  WriteBadPdf(folder);
-  WriteTextsearchPdf(folder);
-  WriteBookmarksPdf(folder);
+  nvtest::WriteTestBedPdfs(folder.toStdString());
   WriteImages(MadeFolder(folder, "Bmp"), "BMP", {QStringLiteral("First.bmp"), QStringLiteral("Second.bmp")});
   WriteImages(MadeFolder(folder, "Jpgs"), "JPG",
               {QStringLiteral("Photo1.jpg"), QStringLiteral("Photo2.jpg"), QStringLiteral("Photo3.jpg")});
@@ -160,7 +89,6 @@ void MakeSampleSet(const QString& folder) {
   const QString tiff = MadeFolder(folder, "Tiff");
   WriteTiff(tiff + QStringLiteral("/Scan1.tiff"), {kColours[0]});
   WriteTiff(tiff + QStringLiteral("/Scan2.tiff"), {kColours[1], kColours[2], kColours[3]});
-  WriteMergeFolder(folder);
 }
 
 }  // namespace vexbed

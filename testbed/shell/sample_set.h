@@ -1,6 +1,6 @@
 // Writes the sample files every button of the TestBed window expects into a
-// folder: Good.Pdf, Bad.Pdf, Textsearch.Pdf, Bookmarks.pdf and the folders
-// Bmp, Jpgs, Png, Tiff (a multi-page TIFF among them) and Mergepdf.
+// folder: the PDFs of samples/testbed_pdfs.h and the picture folders Bmp,
+// Jpgs, Png and Tiff (a multi-page TIFF among them).
 #pragma once
 
 #include <QList>
@@ -8,25 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "samples/testbed_pdfs.h"
+
 namespace vexbed {
 
-inline constexpr int kGoodPdfPages = 6;
-
-// The metadata of Good.Pdf, one value per info field, in field order.
-struct SampleMetadata {
-  const char* field;
-  const char* value;
-};
-inline constexpr SampleMetadata kGoodPdfMetadata[] = {
-    {"Title", "Nolvane sample document"},
-    {"Author", "Nolvane test bed"},
-    {"Subject", "Pages, text and metadata for every button"},
-    {"Keywords", "nolvane, sample, pdf"},
-    {"Creator", "vexbed --make-samples"},
-    {"Producer", "Nolvane sample maker"},
-    {"CreationDate", "D:20261110090000Z"},
-    {"ModDate", "D:20261110093000Z"},
-};
+using nvtest::kGoodPdfMetadata;
+using nvtest::SampleMetadata;
 
 // Throws std::runtime_error when a file cannot be written.
 void MakeSampleSet(const QString& folder);

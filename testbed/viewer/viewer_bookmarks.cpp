@@ -7,7 +7,7 @@ namespace vexbed {
 
 void ViewerWindow::OpenBookmarkWindow() {
   flow_.Begin();
-  auto* window = new BookmarkWindow(bookmarks_, this);
+  auto* window = new BookmarkWindow(session_.Bookmarks(), this);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowModality(Qt::NonModal);
   connect(window, &QDialog::finished, this, [this, window] {

@@ -43,12 +43,13 @@ void ViewerWindow::FindNext() {
     controls_.find_text->setFocus();
     return;
   }
-  const int start = core::FindStartPage(current_page_, last_match_page_, text == last_find_text_, page_count_);
+  const int start = session_.FindStart(text);
   SetZone2(QLatin1String(core::kSearching));
   auto stop = std::make_shared<std::atomic_bool>(false);
   find_stop_ = stop;
   Call<core::FindOutcome>(
-      [file = current_file_, start, count = page_count_, text, progress = ProgressTo(controls_.zone2, page_count_),
+      [file = session_.File(), start, count = session_.PageCount(), text,
+       progress = ProgressTo(controls_.zone2, session_.PageCount()),
        stop] { return core::FindWalk(file, start, count, text, progress, *stop); },
       [this, text](core::FindOutcome outcome) {
         ReleaseStopControls();
@@ -57,12 +58,11 @@ void ViewerWindow::FindNext() {
           return;
         }
         GoToPage(outcome.page, [this, text, outcome] {
-          if (current_page_ != outcome.page) {
+          if (session_.CurrentPage() != outcome.page) {
             SetZone2(QLatin1String(core::kMatchNotShown));
             return;
           }
-          last_match_page_ = current_page_;
-          last_find_text_ = text;
+          session_.Matched(text);
           SetZone2(FromCore(core::FindStatus(outcome)));
         });
       });
@@ -93,12 +93,12 @@ void ViewerWindow::ReleaseStopControls() {
 }
 
 void ViewerWindow::GoToEnteredPage() {
-  const std::optional<int> page = core::EnteredPage(ToCore(controls_.jump_page->text()), page_count_);
+  const std::optional<int> page = core::EnteredPage(ToCore(controls_.jump_page->text()), session_.PageCount());
   if (page) {
-    GoToPage(*page, [this] { controls_.jump_page->setText(QString::number(current_page_)); });
+    GoToPage(*page, [this] { controls_.jump_page->setText(QString::number(session_.CurrentPage())); });
     return;
   }
-  Tell(FromCore(core::PageOutsideDocument(page_count_)),
+  Tell(FromCore(core::PageOutsideDocument(session_.PageCount())),
        [this] {
          // A disabled window takes no focus: it goes to the entry once the
          // viewer accepts input again.

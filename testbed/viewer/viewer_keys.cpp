@@ -15,7 +15,7 @@ void ViewerWindow::ConnectKeys() {
   // that leaves the window taking keys) it does nothing.
   const auto turn = [this](QKeySequence key, core::PageStep step) {
     connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step] {
-      if (!flow_.Busy()) GoToPage(StepTarget(step));
+      if (!flow_.Busy()) GoToPage(session_.StepTarget(step));
     });
   };
   turn(QKeySequence(Qt::Key_PageUp), core::PageStep::kPrevious);

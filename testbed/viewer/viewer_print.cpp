@@ -15,7 +15,7 @@ void ViewerWindow::PrintCurrentFile() {
     wheel_.pending = false;
     wheel_.delta = 0;
   }
-  const int32_t result = NV_PrintPDF(current_file_.c_str(), static_cast<intptr_t>(winId()));
+  const int32_t result = NV_PrintPDF(session_.File().c_str(), static_cast<intptr_t>(winId()));
   if (hooked) wheel_.enabled = true;
   if (const std::optional<core::Message> failure = core::PrintOutcome(result)) Tell(FromCore(*failure));
 }

@@ -94,7 +94,7 @@ void ViewerWindow::AskSaveName(RotateChoice choice) {
 }
 
 void ViewerWindow::SaveRotated(RotateChoice choice, const std::string& save_name) {
-  Call<int>([choice, file = current_file_, page = current_page_, save_name] {
+  Call<int>([choice, file = session_.File(), page = session_.CurrentPage(), save_name] {
               return core::RotateCopy(choice, file, page, save_name);
             },
             [this, save_name](int r) {
@@ -102,16 +102,15 @@ void ViewerWindow::SaveRotated(RotateChoice choice, const std::string& save_name
                 Tell(FromCore(*failure));
                 return;
               }
-              const std::string previous = current_file_;
-              current_file_ = save_name;
-              RenderPreview(current_page_, [this, previous, save_name](int rendered) {
+              const int page = session_.CurrentPage();
+              RenderPreview(save_name, page, [this, page, save_name](int rendered) {
                 if (rendered != NV_OK) {
-                  current_file_ = previous;
                   Tell(FromCore(core::SavedButNotShown(save_name)));
                   return;
                 }
-                FlipAndShow();
-                SetZone2(FromCore(core::ViewingSavedCopy(current_file_)));
+                session_.SwitchFile(save_name);
+                ShowRendered(page);
+                SetZone2(FromCore(core::ViewingSavedCopy(save_name)));
               });
             });
 }

@@ -30,7 +30,7 @@ ViewerWindow::ViewerWindow(WindowFlow& owner, const ViewerRequest& request)
     : QWidget(nullptr, Qt::Window), owner_(&owner), request_(request), flow_(this) {
   setObjectName(QStringLiteral("VIEWERWINDOW"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Viewing PDF"));
+  setWindowTitle(QLatin1String(core::kViewingCaption));
   setFont(WindowFont());
   controls_ = BuildViewerControls(this);
   controls_.page_area->installEventFilter(this);
@@ -52,9 +52,10 @@ ViewerWindow::~ViewerWindow() { CleanUp(); }
 void ViewerWindow::ConnectControls() {
   const ViewerControls& c = controls_;
   using core::PageStep;
-  for (const auto& [button, step] : {std::pair{c.first_page, PageStep::kFirst}, std::pair{c.previous_page, PageStep::kPrevious},
-                                     std::pair{c.next_page, PageStep::kNext}, std::pair{c.last_page, PageStep::kLast}}) {
-    connect(button, &QPushButton::clicked, this, [this, step] { GoToPage(StepTarget(step)); });
+  for (const auto& [button, step] :
+       {std::pair{c.first_page, PageStep::kFirst}, std::pair{c.previous_page, PageStep::kPrevious},
+        std::pair{c.next_page, PageStep::kNext}, std::pair{c.last_page, PageStep::kLast}}) {
+    connect(button, &QPushButton::clicked, this, [this, step] { GoToPage(session_.StepTarget(step)); });
   }
   connect(c.zoom, &QPushButton::clicked, this, &ViewerWindow::ToggleZoom);
   connect(c.jump_go, &QPushButton::clicked, this, &ViewerWindow::GoToEnteredPage);
@@ -86,13 +87,10 @@ void ViewerWindow::OnPrepared(const core::ViewerStart& start) {
     deleteLater();
     return;
   }
-  current_file_ = start.file;
-  page_count_ = start.page_count;
-  previews_ = start.previews;
-  bookmarks_ = start.bookmarks;
+  session_ = core::ViewerSession(start);
   setWindowTitle(FromCore(core::ViewerCaption(request_.title, request_.keep_caption)));
   controls_.print->setVisible(request_.print_allowed);
-  if (bookmarks_.empty()) {
+  if (session_.Bookmarks().empty()) {
     CloseBookmarkGap(controls_);
   } else {
     controls_.contents->show();
@@ -106,8 +104,7 @@ void ViewerWindow::OnPrepared(const core::ViewerStart& start) {
   wheel_.window = this;
   wheel_.client = controls_.page_area;
   hook_ = WheelHook::Install(wheel_, this);
-  target_page_ = 1;
-  FlipAndShow();
+  ShowRendered(1);
   emit Started();
 }
 
@@ -122,10 +119,8 @@ void ViewerWindow::StayAboveFrame() {
   windowHandle()->setTransientParent(frame->windowHandle());
 }
 
-void ViewerWindow::RenderPreview(int target, std::function<void(int)> done) {
-  target_page_ = target;
-  const std::string back = core::BackFile(previews_, front_);
-  Call<int>([file = current_file_, target, back] { return core::RenderPage(file, target, back); },
+void ViewerWindow::RenderPreview(const std::string& file, int target, std::function<void(int)> done) {
+  Call<int>([file, target, back = session_.BackPreview()] { return core::RenderPage(file, target, back); },
             [this, target, done = std::move(done)](int result) {
               if (result == NV_OK) {
                 done(result);
@@ -135,34 +130,28 @@ void ViewerWindow::RenderPreview(int target, std::function<void(int)> done) {
             });
 }
 
-int ViewerWindow::StepTarget(core::PageStep step) const {
-  return core::StepTarget(step, current_page_, page_count_);
-}
-
 void ViewerWindow::GoToPage(int target, std::function<void()> after) {
-  if (!core::GoesToPage(target, current_page_, page_count_)) {
+  if (!session_.GoesTo(target)) {
     if (after) after();
     return;
   }
-  RenderPreview(target, [this, after = std::move(after)](int result) {
-    if (result == NV_OK) FlipAndShow();
+  RenderPreview(session_.File(), target, [this, target, after = std::move(after)](int result) {
+    if (result == NV_OK) ShowRendered(target);
     if (after) after();
   });
 }
 
-void ViewerWindow::FlipAndShow() {
-  front_ = core::Flipped(front_);
-  current_page_ = target_page_;
-  last_match_page_ = 0;
+void ViewerWindow::ShowRendered(int page) {
+  session_.Show(page);
   SetZone2({});
-  controls_.jump_page->setText(QString::number(current_page_));
+  controls_.jump_page->setText(QString::number(page));
   ShowPage();
   UpdateViewerControls();
 }
 
 void ViewerWindow::ShowPage() {
-  const QString shown = FromCore(core::FrontFile(previews_, front_));
-  if (zoomed_) {
+  const QString shown = FromCore(session_.ShownPreview());
+  if (session_.Zoomed()) {
     controls_.page_image->hide();
     controls_.page_image->clear();
     LayoutPage();
@@ -184,10 +173,10 @@ void ViewerWindow::ShowPage() {
 }
 
 void ViewerWindow::LayoutPage() {
-  if (current_page_ == 0) return;
+  if (session_.CurrentPage() == 0) return;
   const QRect box = FromCore(core::PageBox(ToCore(controls_.page_area->size())));
   if (box.isEmpty()) return;
-  if (zoomed_) {
+  if (session_.Zoomed()) {
     controls_.zoom_image->setGeometry(box);
   } else {
     const QPixmap picture = controls_.page_image->pixmap();
@@ -197,11 +186,13 @@ void ViewerWindow::LayoutPage() {
 
 void ViewerWindow::UpdateViewerControls() {
   const ViewerControls& c = controls_;
-  const core::Navigation navigation = core::NavigationFor(current_page_, page_count_);
+  const core::Navigation navigation = session_.NavigationState();
   c.zoom->setEnabled(navigation.zoom);
-  if (current_page_ > 0) c.zone1->setText(FromCore(core::PageStatus(current_page_, page_count_)));
-  c.zoom->setText(QString::fromUtf8(core::ZoomButtonText(zoomed_)));
-  c.zoom->setToolTip(QString::fromUtf8(core::ZoomButtonTooltip(zoomed_)));
+  if (session_.CurrentPage() > 0) {
+    c.zone1->setText(FromCore(core::PageStatus(session_.CurrentPage(), session_.PageCount())));
+  }
+  c.zoom->setText(QString::fromUtf8(core::ZoomButtonText(session_.Zoomed())));
+  c.zoom->setToolTip(QString::fromUtf8(core::ZoomButtonTooltip(session_.Zoomed())));
   c.first_page->setEnabled(navigation.first);
   c.previous_page->setEnabled(navigation.previous);
   c.next_page->setEnabled(navigation.next);
@@ -209,8 +200,7 @@ void ViewerWindow::UpdateViewerControls() {
 }
 
 void ViewerWindow::ToggleZoom() {
-  if (current_page_ <= 0) return;
-  zoomed_ = !zoomed_;
+  if (!session_.ToggleZoom()) return;
   ShowPage();
   UpdateViewerControls();
 }
@@ -247,16 +237,16 @@ void ViewerWindow::WheelStep() {
   const int natural_height = controls_.zoom_picture->pixmap().height();
   const int box_height = core::PageBox(ToCore(controls_.page_area->size())).height;
   const core::WheelAction action =
-      core::PlanWheelStep(notches, zoomed_, ScrollPosition(), natural_height, box_height);
+      core::PlanWheelStep(notches, session_.Zoomed(), ScrollPosition(), natural_height, box_height);
   using core::WheelMove;
   switch (action.move) {
     case WheelMove::kNone: break;
-    case WheelMove::kPreviousPage: GoToPage(StepTarget(core::PageStep::kPrevious)); break;
-    case WheelMove::kNextPage: GoToPage(StepTarget(core::PageStep::kNext)); break;
+    case WheelMove::kPreviousPage: GoToPage(session_.StepTarget(core::PageStep::kPrevious)); break;
+    case WheelMove::kNextPage: GoToPage(session_.StepTarget(core::PageStep::kNext)); break;
     case WheelMove::kPreviousPageAtBottom: {
-      const int before = current_page_;
-      GoToPage(StepTarget(core::PageStep::kPrevious), [this, before] {
-        if (current_page_ != before) SetScrollPosition(core::kBottomScroll);
+      const int before = session_.CurrentPage();
+      GoToPage(session_.StepTarget(core::PageStep::kPrevious), [this, before] {
+        if (session_.CurrentPage() != before) SetScrollPosition(core::kBottomScroll);
       });
       break;
     }
@@ -283,7 +273,7 @@ void ViewerWindow::CleanUp() {
   controls_.page_image->clear();
   controls_.zoom_picture->clear();
   hide();
-  previews_.Remove();
+  session_.Previews().Remove();
   if (owner_) owner_->End();
   emit Finished();
 }

@@ -28,6 +28,7 @@
 #include "core/find_walk.h"
 #include "core/preview_files.h"
 #include "core/viewer_rules.h"
+#include "core/viewer_session.h"
 #include "core/viewer_start.h"
 #include "viewer/viewer_controls.h"
 #include "viewer/wheel_paging.h"
@@ -47,13 +48,13 @@ class ViewerWindow : public QWidget {
   static ViewerWindow* Open(WindowFlow& owner, const ViewerRequest& request);
   ~ViewerWindow() override;
 
-  int PageCount() const { return page_count_; }
-  int CurrentPage() const { return current_page_; }
-  const std::string& CurrentFile() const { return current_file_; }
-  bool Zoomed() const { return zoomed_; }
-  const core::PreviewFiles& Previews() const { return previews_; }
+  int PageCount() const { return session_.PageCount(); }
+  int CurrentPage() const { return session_.CurrentPage(); }
+  const std::string& CurrentFile() const { return session_.File(); }
+  bool Zoomed() const { return session_.Zoomed(); }
+  const core::PreviewFiles& Previews() const { return session_.Previews(); }
   const WheelRecord& Wheel() const { return wheel_; }
-  const std::vector<core::BookmarkEntry>& Bookmarks() const { return bookmarks_; }
+  const std::vector<core::BookmarkEntry>& Bookmarks() const { return session_.Bookmarks(); }
   const ViewerControls& Controls() const { return controls_; }
   WindowFlow& Flow() { return flow_; }
   // The vertical scroll position of the zoomed picture, 0 (top) to 255.
@@ -87,11 +88,13 @@ class ViewerWindow : public QWidget {
   void Call(std::function<Result()> work, std::function<void(Result)> done);
   void Tell(const Message& message, std::function<void()> after = {});
 
-  void RenderPreview(int target, std::function<void(int)> done);
-  int StepTarget(core::PageStep step) const;
+  // Renders `target` of `file` into the preview off screen; `done` gets the
+  // export's result once any failure message was answered.
+  void RenderPreview(const std::string& file, int target, std::function<void(int)> done);
   // `after` runs once the page is shown, or at once when nothing is done.
   void GoToPage(int target, std::function<void()> after = {});
-  void FlipAndShow();
+  // The page just rendered goes on screen.
+  void ShowRendered(int page);
   void ShowPage();
   void LayoutPage();
   void UpdateViewerControls();
@@ -117,16 +120,7 @@ class ViewerWindow : public QWidget {
   ViewerRequest request_;
   WindowFlow flow_;
   ViewerControls controls_;
-  std::string current_file_;
-  int page_count_ = 0;
-  int current_page_ = 0;
-  int target_page_ = 0;
-  core::PreviewFiles previews_;
-  core::FrontSlot front_ = core::FrontSlot::kNone;
-  bool zoomed_ = false;
-  std::vector<core::BookmarkEntry> bookmarks_;
-  std::string last_find_text_;
-  int last_match_page_ = 0;
+  core::ViewerSession session_;
   // Set while a find walks; setting the flag ends the walk before its next page.
   std::shared_ptr<std::atomic_bool> find_stop_;
   std::vector<QPointer<QWidget>> held_controls_;

@@ -70,6 +70,7 @@ class BatchTest : public QObject {
  private slots:
   void buttons_data() {
     AddButtonColumns();
+    AddSharedButtonRows({"?BUTTON1:7", "?BUTTON1:6", "?BUTTON1:8", "?BUTTON1:9", "?BUTTON1:16"});
     const QByteArray garbage = QByteArray::fromStdString(nvtest::GarbageBytes(2000));
     AddButtonRow("bmp", "?BUTTON1:7", kAsMade, 1, kNoCaption, {"Created {cur}/BMPCombined.Pdf with 2 pages."});
     AddButtonRow("jpg", "?BUTTON1:6", kAsMade, 1, kNoCaption, {"Created {cur}/JPGCombined.Pdf with 3 pages."});
@@ -78,8 +79,6 @@ class BatchTest : public QObject {
                  {"Created {cur}/TIFFCombined.Pdf with 4 pages."});
     AddButtonRow("jpg twice replaces the output", "?BUTTON1:6", kAsMade, 2, kNoCaption,
                  {"Created {cur}/JPGCombined.Pdf with 3 pages."});
-    AddButtonRow("bmp folder missing", "?BUTTON1:7", Without(QStringLiteral("Bmp")), 1, kNoCaption,
-                 {"No matching images in {cur}/Bmp"});
     AddButtonRow("tif is not tiff", "?BUTTON1:9", ImagesOnly("Tiff", "PNG", {"one.tif", "two.TIF"}), 1, kNoCaption,
                  {"No matching images in {cur}/Tiff"});
     AddButtonRow("upper-case extension matches", "?BUTTON1:8", ImagesOnly("Png", "PNG", {"ONE.PNG"}), 1, kNoCaption,
@@ -93,13 +92,6 @@ class BatchTest : public QObject {
     AddButtonRow("folders are not listed", "?BUTTON1:6",
                  Both(ImagesOnly("Jpgs", "JPG", {"a.jpg"}), [](CurrentFolder& f) { QDir().mkpath(f.File("Jpgs/sub.jpg")); }),
                  1, kNoCaption, {"Created {cur}/JPGCombined.Pdf with 1 pages."});
-    AddButtonRow("merge", "?BUTTON1:16", kAsMade, 1, "Merge PDFs", {"Created {cur}/Merged_From_Folder.pdf"});
-    AddButtonRow("merge twice", "?BUTTON1:16", kAsMade, 2, "Merge PDFs",
-                 {"Output already exists. Rename it before running again."});
-    AddButtonRow("merge folder missing", "?BUTTON1:16", Without(QStringLiteral("Mergepdf")), 1, "Merge PDFs",
-                 {"No PDFs found in {cur}/Mergepdf"});
-    AddButtonRow("merge input not a pdf", "?BUTTON1:16", WithFile("Mergepdf/Part2.pdf", garbage), 1, "Merge PDFs",
-                 {"Could not merge Part2.pdf. DLL returned -2"});
     AddButtonRow("merge list too large", "?BUTTON1:16", HugeMergeFolder(), 1, "Merge PDFs",
                  {"The PDF list is too large for the merge buffer."});
   }

@@ -13,6 +13,19 @@ std::string Record(int level, int page, const std::string& title);
 // `text` without its last `bytes` bytes.
 inline std::string Chopped(const std::string& text, std::size_t bytes) { return text.substr(0, text.size() - bytes); }
 
+// Whether the file system tells names apart by letter case; where it does
+// not (Windows), a sample is found under the name as written.
+#ifdef _WIN32
+inline constexpr bool kCaseSensitiveNames = false;
+#else
+inline constexpr bool kCaseSensitiveNames = true;
+#endif
+
+// `spelled` where names differ by case, else `written`.
+inline std::string AsFound(const std::string& spelled, const std::string& written) {
+  return kCaseSensitiveNames ? spelled : written;
+}
+
 class ScratchFolder {
  public:
   // The folder itself as the test bed joins paths onto it.

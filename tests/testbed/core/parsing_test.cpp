@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/bookmarks.h"
+#include "core/files.h"
 #include "core/ini_file.h"
 #include "core/message.h"
 #include "core/sample_paths.h"
@@ -25,7 +26,7 @@ struct PopupRow {
   std::string popup;
 };
 
-TEST(BookmarkPopup, ShowsEachRecordIndentedWithItsPage) {
+TEST(TestBedBookmarkPopup, ShowsEachRecordIndentedWithItsPage) {
   const PopupRow rows[] = {
       {"three records, four lines", Record(0, 1, "One") + Record(1, 2, "Two") + Record(2, 30, "Three"), 3,
        "Bookmarks found: 3\r\nOne (page 1)\r\n  Two (page 2)\r\n    Three (page 30)"},
@@ -45,57 +46,62 @@ TEST(BookmarkPopup, ShowsEachRecordIndentedWithItsPage) {
   }
 }
 
-TEST(BookmarkPopup, IsCutAt4096Characters) {
+TEST(TestBedBookmarkPopup, IsCutAt4096Characters) {
   std::string records;
   for (int i = 0; i < 40; ++i) records += Record(0, i + 1, std::string(200, 'b'));
   EXPECT_EQ(BookmarkPopup(records, 40).size(), std::size_t{kBookmarkPopupChars});
 }
 
-TEST(Message, BarsAndLineBreaksStartNewLines) { EXPECT_EQ(DisplayText("a|b\r\nc"), "a\nb\nc"); }
+TEST(TestBedMessage, BarsAndLineBreaksStartNewLines) { EXPECT_EQ(DisplayText("a|b\r\nc"), "a\nb\nc"); }
 
-TEST(SampleFiles, ListingMatchesIgnoringCaseFilesOnlyInNameOrder) {
+TEST(TestBedSampleFiles, ListingMatchesIgnoringCaseFilesOnlyInNameOrder) {
   ScratchFolder folder;
-  for (const char* name : {"b.jpg", "a.jpg", "c.JPG", "B.jpg", "d.jpeg", "e.jpg.txt"}) {
+  for (const char* name : {"b.jpg", "a.jpg", "c.JPG", "d.jpeg", "e.jpg.txt"}) {
     folder.Write(std::string("Jpgs/") + name, "x");
   }
   folder.MakeFolder("Jpgs/folder.jpg");
-  EXPECT_EQ(MatchingFiles(folder.File("Jpgs"), "*.jpg"), (std::vector<std::string>{"a.jpg", "B.jpg", "b.jpg", "c.JPG"}));
+  std::vector<std::string> expected{"a.jpg", "b.jpg", "c.JPG"};
+  if (test::kCaseSensitiveNames) {
+    folder.Write("Jpgs/B.jpg", "x");
+    expected.insert(expected.begin() + 1, "B.jpg");
+  }
+  EXPECT_EQ(MatchingFiles(folder.File("Jpgs"), "*.jpg"), expected);
   EXPECT_EQ(MatchingFiles(folder.File("Missing"), "*.jpg"), std::vector<std::string>());
 }
 
-TEST(SampleFiles, TiffPatternDoesNotMatchTif) {
+TEST(TestBedSampleFiles, TiffPatternDoesNotMatchTif) {
   ScratchFolder folder;
   folder.Write("Tiff/one.tif", "x");
   folder.Write("Tiff/two.TIFF", "x");
   EXPECT_EQ(MatchingFiles(folder.File("Tiff"), "*.tiff"), std::vector<std::string>{"two.TIFF"});
 }
 
-TEST(SampleFiles, SampleNamesAreFoundIgnoringCase) {
+TEST(TestBedSampleFiles, SampleNamesAreFoundIgnoringCase) {
   ScratchFolder folder;
   folder.Write("good.pdf", "x");
   folder.Write("MERGEPDF/x.pdf", "x");
   const std::string& cur = folder.Path();
-  EXPECT_EQ(SamplePath(cur, "Good.Pdf"), cur + "/good.pdf");
-  EXPECT_EQ(SamplePath(cur, "Mergepdf"), cur + "/MERGEPDF");
+  EXPECT_EQ(SamplePath(cur, "Good.Pdf"), cur + test::AsFound("/good.pdf", "/Good.Pdf"));
+  EXPECT_EQ(SamplePath(cur, "Mergepdf"), cur + test::AsFound("/MERGEPDF", "/Mergepdf"));
   EXPECT_EQ(SamplePath(cur, "Bad.Pdf"), cur + "/Bad.Pdf");
-#ifndef _WIN32
-  // On Windows the file system itself finds "good.pdf" by this name.
-  folder.Write("Good.Pdf", "x");
-  EXPECT_EQ(SamplePath(cur, "Good.Pdf"), cur + "/Good.Pdf");
-#endif
+  if (test::kCaseSensitiveNames) {
+    folder.Write("Good.Pdf", "x");
+    EXPECT_EQ(SamplePath(cur, "Good.Pdf"), cur + "/Good.Pdf");
+  }
 }
 
-TEST(SampleFiles, FoundFollowsARenamedSample) {
+TEST(TestBedSampleFiles, FoundFollowsARenamedSample) {
   ScratchFolder folder;
   const SamplePaths paths = SamplePaths::In(folder.Path());
   EXPECT_EQ(paths.good_pdf, folder.Path() + "/Good.Pdf");
   EXPECT_EQ(paths.merge_output, folder.Path() + "/Merged_From_Folder.pdf");
   folder.Write("GOOD.PDF", "x");
-  EXPECT_EQ(paths.Found().good_pdf, folder.Path() + "/GOOD.PDF");
+  EXPECT_EQ(paths.Found().good_pdf, folder.Path() + test::AsFound("/GOOD.PDF", "/Good.Pdf"));
+  EXPECT_TRUE(IsFile(paths.Found().good_pdf));
   EXPECT_EQ(paths.Found().bad_pdf, folder.Path() + "/Bad.Pdf");
 }
 
-TEST(SampleFiles, DeepFoldersAreNeverCutShort) {
+TEST(TestBedSampleFiles, DeepFoldersAreNeverCutShort) {
   ScratchFolder folder;
   const std::string part(120, 'd');
   const std::string deep = part + "/" + part + "/" + part + "/" + part;
@@ -115,7 +121,7 @@ struct IniRow {
 
 // One value set in a given file: the file as written afterwards, and the
 // value read back.
-TEST(IniFile, EditsOnlyTheKeysLine) {
+TEST(TestBedIniFile, EditsOnlyTheKeysLine) {
   const IniRow rows[] = {
       {"no file", std::nullopt, "[TestBed]\nXPos=7\n"},
       {"key replaced, names ignoring case", "[testbed]\r\n xpos = 1 \r\nYPos=2\r\n",
@@ -142,7 +148,7 @@ TEST(IniFile, EditsOnlyTheKeysLine) {
   }
 }
 
-TEST(IniFile, ReadsTrimmedValuesAndNothingElse) {
+TEST(TestBedIniFile, ReadsTrimmedValuesAndNothingElse) {
   const IniLines ini("Maximize=Yes\n[Main]\r\nMaximize = No \r\nWidth=\n");
   EXPECT_EQ(ini.Value("Main", "Maximize"), std::optional<std::string>("No"));
   EXPECT_EQ(ini.Value("Main", "Width"), std::optional<std::string>(""));
@@ -150,7 +156,7 @@ TEST(IniFile, ReadsTrimmedValuesAndNothingElse) {
   EXPECT_EQ(ini.Value("TestBed", "Maximize"), std::nullopt);
 }
 
-TEST(IniFile, ASaveThatCannotWriteSaysSo) {
+TEST(TestBedIniFile, ASaveThatCannotWriteSaysSo) {
   ScratchFolder folder;
   IniFile ini(folder.File("Missing/Vexbed.INI"));
   ini.SetValue("Main", "XPos", "1");

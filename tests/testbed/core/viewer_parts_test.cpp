@@ -33,7 +33,7 @@ struct ListRow {
   std::vector<std::string> expected;
 };
 
-TEST(BookmarkList, IndentsTitlesAndRefusesDamagedLists) {
+TEST(TestBedBookmarkList, IndentsTitlesAndRefusesDamagedLists) {
   const std::string two = Record(0, 1, "One") + Record(1, 3, "Two  ");
   const std::string deep(16, ' ');
   const ListRow rows[] = {
@@ -62,7 +62,7 @@ struct FitRow {
   Rect expected;
 };
 
-TEST(PageGeometry, FitsThePictureInTheBox) {
+TEST(TestBedPageGeometry, FitsThePictureInTheBox) {
   const FitRow rows[] = {
       {"tall page in a wide box", {1400, 1980}, {10, 10, 800, 400}, {269, 10, 282, 400}},
       {"wide page in a tall box", {1400, 990}, {10, 10, 400, 800}, {10, 269, 400, 282}},
@@ -75,12 +75,12 @@ TEST(PageGeometry, FitsThePictureInTheBox) {
   }
 }
 
-TEST(PageGeometry, PageBox) {
+TEST(TestBedPageGeometry, PageBox) {
   EXPECT_EQ(PageBox({600, 400}), (Rect{10, 10, 580, 380}));
   EXPECT_TRUE(PageBox({20, 400}).Empty());
 }
 
-TEST(PageGeometry, ScrollPositions) {
+TEST(TestBedPageGeometry, ScrollPositions) {
   EXPECT_EQ(ScrollPosition(0, 1000), 0);
   EXPECT_EQ(ScrollPosition(1000, 1000), 255);
   EXPECT_EQ(ScrollPosition(500, 1000), 128);
@@ -93,7 +93,7 @@ TEST(PageGeometry, ScrollPositions) {
   }
 }
 
-TEST(WheelStep, TakesWholeNotches) {
+TEST(TestBedWheelStep, TakesWholeNotches) {
   struct Row {
     const char* name;
     int delta, notches, left;
@@ -111,7 +111,7 @@ TEST(WheelStep, TakesWholeNotches) {
   }
 }
 
-TEST(WheelStep, PlansOnePageOrOneScrollStep) {
+TEST(TestBedWheelStep, PlansOnePageOrOneScrollStep) {
   struct Row {
     const char* name;
     int notches;
@@ -143,7 +143,7 @@ TEST(WheelStep, PlansOnePageOrOneScrollStep) {
   }
 }
 
-TEST(FindWalk, TrimsTheFindTextAndWraps) {
+TEST(TestBedFindWalk, TrimsTheFindTextAndWraps) {
   EXPECT_EQ(TrimmedFindText("  orbit  "), "orbit");
   EXPECT_EQ(TrimmedFindText("   "), "");
   EXPECT_EQ(TrimmedFindText(" two words "), "two words");
@@ -155,7 +155,7 @@ TEST(FindWalk, TrimsTheFindTextAndWraps) {
   EXPECT_EQ(NextSearchPage(1, 3), 2);
 }
 
-TEST(FindWalk, StopsBeforeTheNextPage) {
+TEST(TestBedFindWalk, StopsBeforeTheNextPage) {
   test::ScratchFolder folder;
   const std::string pdf = folder.File("five.pdf");
   nvtest::WriteFile(pdf, nvtest::NumberedPdf(5));
@@ -174,7 +174,7 @@ TEST(FindWalk, StopsBeforeTheNextPage) {
   EXPECT_EQ(heard.size(), 2u);  // a stop asked before the walk searches nothing
 }
 
-TEST(FindWalk, StatusTexts) {
+TEST(TestBedFindWalk, StatusTexts) {
   using Kind = FindOutcome::Kind;
   EXPECT_EQ(FindStatus({Kind::kFound, 3, 1}), "1 match on page 3");
   EXPECT_EQ(FindStatus({Kind::kFound, 3, 4}), "4 matches on page 3");
@@ -183,7 +183,7 @@ TEST(FindWalk, StatusTexts) {
   EXPECT_EQ(SearchProgress(7, 90), "Searching... page 7 of 90");
 }
 
-TEST(RotateName, AddsTheExtensionAndRefusesWhatCannotBeSaved) {
+TEST(TestBedRotateName, AddsTheExtensionAndRefusesWhatCannotBeSaved) {
   struct Row {
     const char* name;
     std::u16string chosen;
@@ -211,7 +211,7 @@ TEST(RotateName, AddsTheExtensionAndRefusesWhatCannotBeSaved) {
   }
 }
 
-TEST(PreviewFiles, ReservedNameAndTheTwoPreviewsBesideIt) {
+TEST(TestBedPreviewFiles, ReservedNameAndTheTwoPreviewsBesideIt) {
   const std::string reserved = ReservePreviewName("NVVX");
   ASSERT_FALSE(reserved.empty());
   const std::string name = Utf8Path(FsPath(reserved).filename());

@@ -1,6 +1,9 @@
 #include "support/button_table.h"
 
 #include <QTest>
+#include <algorithm>
+
+#include "core/button_expectations.h"
 
 namespace vexbed::test {
 
@@ -14,6 +17,18 @@ void AddButtonColumns() {
   QTest::addColumn<int>("presses");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QStringList>("expected");
+}
+
+void AddSharedButtonRows(std::initializer_list<std::string_view> buttons) {
+  for (const core::test::ButtonExpectation& row : core::test::ButtonExpectations()) {
+    if (std::find(buttons.begin(), buttons.end(), row.button) == buttons.end()) continue;
+    QStringList expected;
+    for (const std::string& text : row.texts) expected << QString::fromStdString(text);
+    const core::test::PrepareFolder prepare = row.prepare;
+    AddButtonRow(row.name, QLatin1String(row.button),
+                 [prepare](CurrentFolder& folder) { prepare(folder.Path().toStdString()); }, row.presses,
+                 QString::fromUtf8(row.caption), expected);
+  }
 }
 
 void AddButtonRow(const char* name, const QString& button, const Prepare& prepare, int presses,

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 
 #include "support/testbed_fixture.h"
 
@@ -19,6 +21,9 @@ inline const Prepare kAsMade = [](CurrentFolder&) {};
 Prepare Without(const QString& name);
 
 void AddButtonColumns();
+// The rows of the core's expectations (core/button_expectations.h) for these
+// buttons, each on the full sample set.
+void AddSharedButtonRows(std::initializer_list<std::string_view> buttons);
 // One row; "{cur}" in caption-less texts stands for the current folder.
 void AddButtonRow(const char* name, const QString& button, const Prepare& prepare, int presses,
                   const QString& caption, const QStringList& expected);
