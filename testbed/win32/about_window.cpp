@@ -7,6 +7,7 @@
 #include "core/shell_layout.h"
 #include "core/window_placement.h"
 #include "win32/child_window.h"
+#include "win32/window_thread.h"
 #include "win32/resource_icons.h"
 #include "win32/wide_text.h"
 #include "win32/window_font.h"
@@ -71,6 +72,8 @@ class AboutWindow : public ChildWindow {
 
 }  // namespace
 
-HWND OpenAbout(HWND mdi_client) { return ChildWindow::Open(mdi_client, std::make_unique<AboutWindow>()); }
+WindowState OpenAbout(HWND mdi_client) {
+  return ChildWindow::Open(mdi_client, std::make_shared<AboutWindow>());
+}
 
 }  // namespace vexbed::win32

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "win32/window_thread.h"
+
 namespace vexbed::win32 {
 
 // Control ids: the picture and the group, then the credits and the buttons
@@ -15,6 +17,6 @@ inline constexpr int kFirstCreditId = 10;
 inline constexpr int kFirstAboutButtonId = 20;
 
 // Makes the window on the calling thread in the frame's MDI client.
-HWND OpenAbout(HWND mdi_client);
+WindowState OpenAbout(HWND mdi_client);
 
 }  // namespace vexbed::win32

@@ -2,6 +2,7 @@
 
 #include "core/viewer_layout.h"
 #include "win32/message_box.h"
+#include "win32/window_class.h"
 #include "win32/wide_text.h"
 #include "win32/window_font.h"
 
@@ -70,24 +71,10 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-void RegisterOnce() {
-  static const bool registered = [] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = Procedure;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    window_class.lpszClassName = kBookmarkClass;
-    return RegisterClassExW(&window_class) != 0;
-  }();
-  (void)registered;
-}
-
 }  // namespace
 
 int ChooseBookmark(HWND viewer, const std::vector<core::BookmarkEntry>& bookmarks) {
-  RegisterOnce();
+  RegisterWindowClassOnce(kBookmarkClass, Procedure, COLOR_BTNFACE);
   Choice choice{&bookmarks};
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   RECT outer = PixelRect(0, 0, core::kBookmarkWindowSize.width, core::kBookmarkWindowSize.height);

@@ -1,5 +1,6 @@
 #include "win32/child_window.h"
 
+#include "win32/window_class.h"
 #include "win32/window_font.h"
 #include "win32/window_placement.h"
 #include "win32/window_thread.h"
@@ -26,38 +27,35 @@ SIZE OuterSize(const ChildLook& look, DWORD style) {
 }  // namespace
 
 ChildWindow::Busy::~Busy() {
-  if (--window_.busy_ == 0 && window_.close_pending_) DestroyWindow(window_.window_);
+  if (--window_.busy_ == 0 && window_.close_pending_) window_.Destroy();
+}
+
+// The window goes on its own thread: the MDI client, on the frame's thread,
+// cannot destroy it. The client's window list is rebuilt afterwards.
+void ChildWindow::Destroy() {
+  const HWND client = GetParent(window_);
+  DestroyWindow(window_);
+  PostMessageW(client, WM_MDIREFRESHMENU, 0, 0);
 }
 
 ChildWindow::~ChildWindow() {
   if (background_ != nullptr) DeleteObject(background_);
 }
 
-void ChildWindow::RegisterClasses(HINSTANCE instance) {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = Procedure;
-  window_class.hInstance = instance;
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.lpszClassName = kChildClass;
-  RegisterClassExW(&window_class);
-}
+void ChildWindow::RegisterClasses() { RegisterWindowClassOnce(kChildClass, Procedure, -1); }
 
-HWND ChildWindow::Open(HWND mdi_client, std::unique_ptr<ChildWindow> window) {
+std::shared_ptr<ChildWindow> ChildWindow::Open(HWND mdi_client, std::shared_ptr<ChildWindow> window) {
   const ChildLook& look = window->look_;
   DWORD style = WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   if (look.resizable) style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
   const SIZE size = OuterSize(look, style);
-  ChildWindow* owner = window.release();
+  ChildWindow* owner = window.get();
   const HWND made = CreateMDIWindowW(kChildClass, look.caption.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
                                      size.cx, size.cy, mdi_client, GetModuleHandleW(nullptr),
                                      reinterpret_cast<LPARAM>(owner));
-  if (made == nullptr) {
-    delete owner;
-    return nullptr;
-  }
+  if (made == nullptr) return nullptr;
   SendMessageW(made, kRestorePlacement, 0, 0);
-  return made;
+  return window;
 }
 
 HWND ChildWindow::AddControl(const wchar_t* window_class, const std::wstring& text, DWORD style,
@@ -84,7 +82,7 @@ LRESULT CALLBACK ChildWindow::Procedure(HWND window, UINT message, WPARAM wparam
   if (owner == nullptr) return DefMDIChildProcW(window, message, wparam, lparam);
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    delete owner;
+    owner->window_ = nullptr;
     EndWindowThread();
     return DefMDIChildProcW(window, message, wparam, lparam);
   }
@@ -100,6 +98,11 @@ LRESULT ChildWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(look_.icon));
       SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(look_.icon));
       Build();
+      return 0;
+    case kFrameClosing:
+      if (!close_pending_) SavePlacement(window_, look_.section, look_.resizable);
+      close_pending_ = true;
+      Closing();
       return 0;
     case kRestorePlacement:
       RestorePlacement(window_, look_.section, look_.resizable);
@@ -125,9 +128,10 @@ LRESULT ChildWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Closing();
       if (busy_ > 0) {
         close_pending_ = true;
-        return 0;
+      } else {
+        Destroy();
       }
-      break;
+      return 0;
   }
   return DefMDIChildProcW(window_, message, wparam, lparam);
 }

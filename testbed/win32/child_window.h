@@ -13,6 +13,11 @@
 
 namespace vexbed::win32 {
 
+// Sent by the frame to each child when it closes: the child saves its
+// section and lets go of what it holds open (a viewer and its previews);
+// the program then ends with its windows.
+inline constexpr UINT kFrameClosing = WM_APP + 11;
+
 struct ChildLook {
   const char* section;  // of the INI file
   std::wstring caption;
@@ -30,11 +35,11 @@ class ChildWindow {
   ChildWindow& operator=(const ChildWindow&) = delete;
 
   // Registers the class every child window is made of; once, at start-up.
-  static void RegisterClasses(HINSTANCE instance);
+  static void RegisterClasses();
 
   // Makes the window on the calling thread as a child of the MDI client;
-  // the window then owns `window`. nullptr when it could not be made.
-  static HWND Open(HWND mdi_client, std::unique_ptr<ChildWindow> window);
+  // answers `window` once the window shows it, or nothing.
+  static std::shared_ptr<ChildWindow> Open(HWND mdi_client, std::shared_ptr<ChildWindow> window);
 
   HWND Handle() const { return window_; }
 
@@ -74,6 +79,7 @@ class ChildWindow {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void Destroy();
 
   ChildLook look_;
   HWND window_ = nullptr;

@@ -15,6 +15,7 @@
 #include "win32/resource_icons.h"
 #include "win32/testbed_window.h"
 #include "win32/wide_text.h"
+#include "win32/window_class.h"
 #include "win32/window_font.h"
 #include "win32/window_placement.h"
 #include "win32/window_thread.h"
@@ -30,7 +31,6 @@ struct Frame {
   HWND window = nullptr;
   HWND client = nullptr;
   std::unique_ptr<MenuItemTooltip> tooltip;
-  DWORD first_testbed_thread = 0;
 };
 
 Frame& TheFrame() {
@@ -53,19 +53,20 @@ void SendToFocusedEdit(UINT message) {
   if (focused != nullptr) SendMessageW(focused, message, 0, 0);
 }
 
-void OpenOnThread(unsigned stack, HWND (*open)(HWND)) {
+void OpenOnThread(unsigned stack, WindowState (*open)(HWND)) {
   const HWND client = TheFrame().client;
   StartWindowThread(stack, [client, open] { return open(client); });
 }
 
-// The children close first, each saving its own section on its own thread.
+// The children save their sections first, each on its own thread; they
+// end with the program.
 void CloseChildren() {
   std::vector<HWND> children;
   for (HWND child = GetWindow(TheFrame().client, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
     if (GetWindow(child, GW_OWNER) == nullptr) children.push_back(child);
   }
-  for (HWND child : children) SendMessageW(child, WM_CLOSE, 0, 0);
+  for (HWND child : children) SendMessageW(child, kFrameClosing, 0, 0);
 }
 
 bool Command(HWND window, unsigned id) {
@@ -105,8 +106,7 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lpar
       Create(window);
       return 0;
     case kFrameOpened:
-      frame.first_testbed_thread =
-          StartWindowThread(kDefaultStack, [client = frame.client] { return OpenTestBed(client); });
+      StartWindowThread(kDefaultStack, [client = frame.client] { return OpenTestBed(client); });
       return 0;
     case WM_COMMAND:
       if (Command(window, LOWORD(wparam))) return 0;
@@ -129,25 +129,12 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   return DefFrameProcW(window, frame.client, message, wparam, lparam);
 }
 
-void RegisterFrameClass(HINSTANCE instance) {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = Procedure;
-  window_class.hInstance = instance;
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-  window_class.lpszClassName = kFrameClass;
-  const std::wstring icon = Wide(core::kFrameIcon);
-  window_class.hIcon = ResourceIcon(icon.c_str(), GetSystemMetrics(SM_CXICON));
-  window_class.hIconSm = ResourceIcon(icon.c_str(), GetSystemMetrics(SM_CXSMICON));
-  RegisterClassExW(&window_class);
-}
-
 }  // namespace
 
 int RunFrame(HINSTANCE instance, int show) {
-  RegisterFrameClass(instance);
-  ChildWindow::RegisterClasses(instance);
+  RegisterWindowClassOnce(kFrameClass, Procedure, COLOR_APPWORKSPACE,
+                          ResourceIcon(Wide(core::kFrameIcon).c_str(), GetSystemMetrics(SM_CXICON)));
+  ChildWindow::RegisterClasses();
   RECT size = PixelRect(0, 0, core::kFrameSize.width, core::kFrameSize.height);
   AdjustWindowRectEx(&size, WS_OVERLAPPEDWINDOW, TRUE, 0);
   const HWND window = CreateWindowExW(0, kFrameClass, Wide(core::kFrameCaption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/page_geometry.h"
+#include "win32/window_class.h"
 
 namespace vexbed::win32 {
 
@@ -11,26 +12,12 @@ namespace {
 constexpr wchar_t kPageViewClass[] = L"VexbedPageView";
 constexpr int kLineStep = 24;
 
-void RegisterOnce() {
-  static const bool registered = [] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = DefWindowProcW;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    window_class.lpszClassName = kPageViewClass;
-    return RegisterClassExW(&window_class) != 0;
-  }();
-  (void)registered;
-}
-
 int Range(const SCROLLINFO& info) { return std::max(0, info.nMax - static_cast<int>(info.nPage) + 1); }
 
 }  // namespace
 
 PageView::PageView(HWND area) {
-  RegisterOnce();
+  RegisterWindowClassOnce(kPageViewClass, DefWindowProcW, COLOR_WINDOW);
   view_ = CreateWindowExW(0, kPageViewClass, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, area, nullptr,
                           GetModuleHandleW(nullptr), nullptr);
   SetWindowLongPtrW(view_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

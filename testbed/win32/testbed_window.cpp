@@ -13,6 +13,7 @@
 #include "core/viewer_tab.h"
 #include "core/window_placement.h"
 #include "win32/child_window.h"
+#include "win32/window_thread.h"
 #include "win32/control_ids.h"
 #include "win32/message_box.h"
 #include "win32/resource_icons.h"
@@ -218,8 +219,8 @@ class TestBedWindow : public ChildWindow {
 
 }  // namespace
 
-HWND OpenTestBed(HWND mdi_client) {
-  return ChildWindow::Open(mdi_client, std::make_unique<TestBedWindow>());
+WindowState OpenTestBed(HWND mdi_client) {
+  return ChildWindow::Open(mdi_client, std::make_shared<TestBedWindow>());
 }
 
 }  // namespace vexbed::win32

@@ -5,11 +5,13 @@
 
 #include <windows.h>
 
+#include "win32/window_thread.h"
+
 namespace vexbed::win32 {
 
 inline constexpr wchar_t kTestBedCaption[] = L"Vexbed for Clarion Testbed Window";
 
 // Makes the window on the calling thread in the frame's MDI client.
-HWND OpenTestBed(HWND mdi_client);
+WindowState OpenTestBed(HWND mdi_client);
 
 }  // namespace vexbed::win32

@@ -14,6 +14,7 @@
 #include "win32/viewer.h"
 #include "win32/wheel_hook.h"
 #include "win32/wide_text.h"
+#include "win32/window_class.h"
 #include "win32/window_font.h"
 
 namespace vexbed::win32 {
@@ -26,26 +27,6 @@ constexpr int kToolIconSide = 16;
 Viewer*& ThreadViewer() {
   thread_local Viewer* viewer = nullptr;
   return viewer;
-}
-
-void RegisterClasses(WNDPROC viewer, WNDPROC area) {
-  static const bool registered = [viewer, area] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = viewer;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    window_class.hIcon = ResourceIcon(L"pdf.ico", GetSystemMetrics(SM_CXICON));
-    window_class.lpszClassName = kViewerClass;
-    RegisterClassExW(&window_class);
-    window_class.lpfnWndProc = area;
-    window_class.hIcon = nullptr;
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-    window_class.lpszClassName = kAreaClass;
-    return RegisterClassExW(&window_class) != 0;
-  }();
-  (void)registered;
 }
 
 const char* kEntryLabels[] = {"?JUMPPAGE", "?FINDTEXTC"};
@@ -95,7 +76,9 @@ void Viewer::Run() {
 }
 
 void Viewer::Open() {
-  RegisterClasses(Procedure, AreaProcedure);
+  RegisterWindowClassOnce(kViewerClass, Procedure, COLOR_BTNFACE,
+                          ResourceIcon(L"pdf.ico", GetSystemMetrics(SM_CXICON)));
+  RegisterWindowClassOnce(kAreaClass, AreaProcedure, COLOR_APPWORKSPACE);
   RECT outer = PixelRect(0, 0, core::kViewerWidth, core::kViewerHeight);
   AdjustWindowRectEx(&outer, WS_OVERLAPPEDWINDOW, FALSE, 0);
   window_ = CreateWindowExW(0, kViewerClass, Wide(core::ViewerCaption(request_.title, request_.keep_caption)).c_str(),

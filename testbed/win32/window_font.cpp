@@ -79,11 +79,6 @@ HFONT WindowFont() {
   return font;
 }
 
-bool WindowFontIsSegoeUi() {
-  static const bool installed = FaceInstalled();
-  return installed;
-}
-
 HFONT BoldWindowFont() {
   static const HFONT font = Variant(FW_BOLD, kPointSize);
   return font;

@@ -13,8 +13,6 @@ namespace vexbed::win32 {
 
 // One font for the whole program, made on first use; never deleted.
 HFONT WindowFont();
-// True when "Segoe UI" was found; false when the message font stands in.
-bool WindowFontIsSegoeUi();
 // The font in bold, for labels and headings; and a small one for paths.
 HFONT BoldWindowFont();
 HFONT SmallWindowFont();

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 
 namespace vexbed::win32 {
 
@@ -14,11 +15,15 @@ namespace vexbed::win32 {
 inline constexpr unsigned kMenuWindowStack = 25000;
 inline constexpr unsigned kDefaultStack = 0;
 
+// What `open` makes: the window's own state, kept until the thread ends,
+// so that nothing the window's messages reach is freed before its loop is
+// over; empty when the window could not be made.
+using WindowState = std::shared_ptr<void>;
+
 // Starts `open` on a new thread; `open` creates the window (through
-// CreateMDIWindowW) and returns it, or nullptr. The thread then pumps its
-// messages until the window has been destroyed. Answers the thread's id, 0
-// when it could not start.
-DWORD StartWindowThread(unsigned stack_bytes, std::function<HWND()> open);
+// CreateMDIWindowW). The thread then pumps its messages until the window
+// has been destroyed. False when the thread could not start.
+bool StartWindowThread(unsigned stack_bytes, std::function<WindowState()> open);
 
 // Ends the calling window thread's loop: call when its window is destroyed.
 void EndWindowThread();

@@ -1,137 +1,145 @@
-// Every TestBed button pressed in Vexbed.exe on the sample set, with a
-// sample missing and with a damaged one: the messages' captions and texts
-// as the boxes show them, one row per case, the same texts the Qt program's
-// tests expect. "{cur}" stands for the folder as the window shows it.
+// Every TestBed button pressed in Vexbed.exe on the sample set, with
+// samples missing and damaged: the messages' captions and texts as the
+// boxes show them. The rows of the buttons that run an action are the
+// core's own table, the one the core's and the Qt program's tests run;
+// the rows here add what only a front end does (the page spin's button and
+// the PDF Viewer tab). One Vexbed.exe serves every row: each gets the
+// sample set afresh in its folder and a TestBed window of its own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
-#include <functional>
+#include <memory>
 
 #include "core/message.h"
-#include "message_boxes.h"
 #include "sample_folder.h"
+#include "testbed/core/button_expectations.h"
 #include "vexbed_process.h"
+#include "win32/command_ids.h"
 #include "win32/control_ids.h"
+#include "win32/window_robot.h"
 
 namespace vexbed::driver {
 namespace {
 
-using Prepare = std::function<void(const SampleFolder&)>;
+using core::test::PrepareFolder;
+using win32::Press;
+using win32::SeenBox;
 
-const Prepare kAsMade = [](const SampleFolder&) {};
+class TestBedRun : public testing::Test {
+ public:
+  static void SetUpTestSuite() {
+    folder_ = new SampleFolder;
+    vexbed_ = new VexbedProcess(folder_->Path());
+    for (HWND first : vexbed_->WaitForChildren(kTestBedCaption, 1)) Close(first);
+  }
 
-Prepare Without(const char* name) {
-  return [name](const SampleFolder& folder) { folder.Remove(name); };
+  static void TearDownTestSuite() {
+    EXPECT_EQ(vexbed_->CloseAndWait(), 0u);
+    delete vexbed_;
+    delete folder_;
+  }
+
+ protected:
+  // The messages of the last of `presses` presses of `button` in a new
+  // TestBed window, the folder brought into its state first.
+  static std::vector<SeenBox> PressInNewTestBed(const PrepareFolder& prepare, const char* button, int presses) {
+    folder_->Reset();
+    prepare(folder_->Utf8());
+    vexbed_->Choose(win32::kCommandTestBed);
+    const std::vector<HWND> testbeds = vexbed_->WaitForChildren(kTestBedCaption, 1);
+    EXPECT_EQ(testbeds.size(), 1u) << "the TestBed of the row before did not close";
+    if (testbeds.empty()) return {};
+    const int id = win32::ControlId(button);
+    EXPECT_NE(id, 0) << button;
+    std::vector<SeenBox> seen;
+    for (int press = 0; press < presses; ++press) seen = Press(testbeds[0], id);
+    EXPECT_TRUE(IsWindowEnabled(testbeds[0]));
+    Close(testbeds[0]);
+    return seen;
+  }
+
+  static std::vector<SeenBox> Boxes(const core::Messages& messages) {
+    std::vector<SeenBox> boxes;
+    for (const core::Message& message : messages) boxes.push_back({message.caption, core::DisplayText(message.text)});
+    return boxes;
+  }
+
+  static std::string Current() { return folder_->ShortForm(); }
+
+ private:
+  static void Close(HWND testbed) {
+    PostMessageW(testbed, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([testbed] { return !IsWindow(testbed); }));
+  }
+
+  static SampleFolder* folder_;
+  static VexbedProcess* vexbed_;
+};
+
+SampleFolder* TestBedRun::folder_ = nullptr;
+VexbedProcess* TestBedRun::vexbed_ = nullptr;
+
+// The core's table is read once the tests run, not while they are
+// registered: its rows are built from statics of their own.
+TEST_F(TestBedRun, EveryActionButtonShowsTheCoreExpectedMessages) {
+  for (const core::test::ButtonExpectation& row : core::test::ButtonExpectations()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(PressInNewTestBed(row.prepare, row.button, row.presses),
+              Boxes(core::test::ExpectedMessages(row, Current())));
+  }
 }
 
-Prepare Damaged(const char* name) {
-  return [name](const SampleFolder& folder) {
-    std::ofstream(folder.Path() / name, std::ios::binary | std::ios::trunc) << "%PDF-1.4\nnot a document\n";
+struct FrontEndRow {
+  const char* name;
+  const char* button;
+  PrepareFolder prepare;
+  int presses;
+  std::vector<SeenBox> expected;  // "{cur}" stands for the folder
+};
+
+const PrepareFolder kAsMade = [](const std::string&) {};
+
+PrepareFolder Damaged(const char* name) {
+  return [name](const std::string& folder) {
+    std::ofstream(folder + "/" + name, std::ios::binary | std::ios::trunc) << "%PDF-1.4\nnot a document\n";
   };
 }
 
-struct ButtonRow {
-  const char* name;
-  const char* button;
-  Prepare prepare;
-  int presses;
-  std::vector<SeenBox> expected;  // of the last press
-};
-
-std::string Expand(std::string text, const std::string& current) {
-  for (std::size_t at; (at = text.find("{cur}")) != std::string::npos;) text.replace(at, 5, current);
-  return text;
+PrepareFolder Without(const char* name) {
+  return [name](const std::string& folder) { std::filesystem::remove_all(std::filesystem::u8path(folder + "/" + name)); };
 }
 
-std::string Shown(const std::string& text) { return core::DisplayText(text); }
+class FrontEndRows : public TestBedRun, public testing::WithParamInterface<FrontEndRow> {};
 
-class Buttons : public testing::TestWithParam<ButtonRow> {};
-
-TEST_P(Buttons, ShowTheirMessages) {
-  const ButtonRow& row = GetParam();
-  const SampleFolder folder;
-  row.prepare(folder);
-  VexbedProcess vexbed(folder.Path());
-  const std::vector<HWND> testbeds = vexbed.WaitForChildren(kTestBedCaption, 1);
-  ASSERT_EQ(testbeds.size(), 1u);
-  const int id = win32::ControlId(row.button);
-  ASSERT_NE(id, 0) << row.button;
-  std::vector<SeenBox> seen;
-  for (int press = 0; press < row.presses; ++press) seen = Press(testbeds[0], id);
-  std::vector<SeenBox> expected;
-  for (const SeenBox& box : row.expected) {
-    expected.push_back({box.caption, Shown(Expand(box.text, folder.ShortForm()))});
+TEST_P(FrontEndRows, ShowTheirMessages) {
+  const FrontEndRow& row = GetParam();
+  std::vector<SeenBox> expected = row.expected;
+  for (SeenBox& box : expected) {
+    for (std::size_t at; (at = box.text.find("{cur}")) != std::string::npos;) box.text.replace(at, 5, Current());
   }
-  EXPECT_EQ(seen, expected);
-  EXPECT_TRUE(IsWindowEnabled(testbeds[0]));
-  EXPECT_EQ(vexbed.CloseAndWait(), 0u);
+  EXPECT_EQ(PressInNewTestBed(row.prepare, row.button, row.presses), expected);
 }
 
-const std::string kMetadata =
-    "Title = Nolvane sample document|Author = Nolvane test bed|Subject = Pages, text and metadata for every "
-    "button|Keywords = nolvane, sample, pdf|Creator = vexbed --make-samples|Producer = Nolvane sample "
-    "maker|CreationDate = D:20261110090000Z|ModDate = D:20261110093000Z";
-
-std::string EveryField(const std::string& value) {
-  std::string lines;
-  for (const char* field : {"Title", "Author", "Subject", "Keywords", "Creator", "Producer", "CreationDate", "ModDate"}) {
-    lines += (lines.empty() ? "" : "|") + std::string(field) + " = " + value;
-  }
-  return lines;
-}
-
-const std::string kBookmarks =
-    "Bookmarks found: 6\r\nIntroduction (page 1)\r\nChapter 1 (page 2)\r\n  Section 1.1 (page 2)\r\n"
-    "  Section 1.2 (page 3)\r\n    Details (page 3)\r\nChapter 2 (page 4)";
+const char kAskForBatch[] =
+    "First, open the Batch Image -> PDF tab and run Combine folder of .JPG images to a single .PDF. "
+    "Then return here to view the combined PDF.";
 
 INSTANTIATE_TEST_SUITE_P(
-    OnTheSampleSet, Buttons,
+    Buttons, FrontEndRows,
     testing::Values(
-        ButtonRow{"connection", "?BUTTON1", kAsMade, 1, {{"", "DLL returned: 12345"}}},
-        ButtonRow{"page_count", "?BUTTON1:2", kAsMade, 1, {{"PDFium Page Count Test", "Good.Pdf contains 6 pages."}}},
-        ButtonRow{"page_count_missing", "?BUTTON1:2", Without("Good.Pdf"), 1,
-                  {{"PDFium Page Count Test", "Good.Pdf contains -2 pages."}}},
-        ButtonRow{"page_count_damaged", "?BUTTON1:2", Damaged("Good.Pdf"), 1,
-                  {{"PDFium Page Count Test", "Good.Pdf contains -2 pages."}}},
-        ButtonRow{"bad_pdf", "?BUTTON1:5", kAsMade, 1, {{"", "NV_CheckPDF returned 1"}, {"", "Bad PDF"}}},
-        ButtonRow{"metadata", "?BUTTON1:15", kAsMade, 1, {{"PDF Metadata", kMetadata}}},
-        ButtonRow{"metadata_missing", "?BUTTON1:15", Without("Good.Pdf"), 1,
-                  {{"PDF Metadata", EveryField("(DLL returned -2)")}}},
-        ButtonRow{"search_page", "?BUTTON1:12", kAsMade, 1, {{"", "NV_SearchPDFPage returned 2"}}},
-        ButtonRow{"search_page_missing", "?BUTTON1:12", Without("Textsearch.Pdf"), 1,
-                  {{"", "NV_SearchPDFPage returned -2"}}},
-        ButtonRow{"find", "?BUTTON1:17", kAsMade, 1, {{"Find PDF Text", "Page 3 has 1 match(es)."}}},
-        ButtonRow{"find_missing", "?BUTTON1:17", Without("Textsearch.Pdf"), 1,
-                  {{"Find PDF Text", "NV_FindPDFText returned -2"}}},
-        ButtonRow{"page1_jpg", "?BUTTON1:3", kAsMade, 1, {{"", "Created {cur}/Good_Page1.Jpg"}}},
-        ButtonRow{"page1_jpg_missing", "?BUTTON1:3", Without("Good.Pdf"), 1, {}},
-        ButtonRow{"page3_pdf_twice", "?BUTTON1:4", kAsMade, 2, {{"", "NV_SavePDFPages returned -6"}}},
-        ButtonRow{"selected_page_0", "?BUTTON2", kAsMade, 1,
-                  {{"", "Error generating the .Jpg from the selected PDF page"}}},
-        ButtonRow{"pages_1_3_5", "?BUTTON1:14", kAsMade, 1, {{"Extract PDF Pages", "Created {cur}/Good_SelectedPages.pdf"}}},
-        ButtonRow{"pages_1_3_5_twice", "?BUTTON1:14", kAsMade, 2,
-                  {{"Extract PDF Pages", "Output already exists. Rename it before running again."}}},
-        ButtonRow{"split", "?BUTTON1:18", kAsMade, 1, {{"Split PDF", "Created 6 one-page PDFs in {cur}/Good_Split"}}},
-        ButtonRow{"split_damaged", "?BUTTON1:18", Damaged("Good.Pdf"), 1, {{"Split PDF", "NV_SplitPDF returned -2"}}},
-        ButtonRow{"bookmarks", "?BUTTON1:20", kAsMade, 1, {{"Extract PDF Bookmarks", kBookmarks}}},
-        ButtonRow{"bookmarks_missing", "?BUTTON1:20", Without("Bookmarks.pdf"), 1,
-                  {{"Extract PDF Bookmarks", "NV_GetPDFBookmarks returned -2"}}},
-        ButtonRow{"page_text_missing", "?BUTTON1:19", Without("Textsearch.Pdf"), 1,
-                  {{"Extract PDF Text", "NV_GetPDFPageText returned -2"}}},
-        ButtonRow{"merge", "?BUTTON1:16", kAsMade, 1, {{"Merge PDFs", "Created {cur}/Merged_From_Folder.pdf"}}},
-        ButtonRow{"merge_missing", "?BUTTON1:16", Without("Mergepdf"), 1,
-                  {{"Merge PDFs", "No PDFs found in {cur}/Mergepdf"}}},
-        ButtonRow{"bmp", "?BUTTON1:7", kAsMade, 1, {{"", "Created {cur}/BMPCombined.Pdf with 2 pages."}}},
-        ButtonRow{"jpg", "?BUTTON1:6", kAsMade, 1, {{"", "Created {cur}/JPGCombined.Pdf with 3 pages."}}},
-        ButtonRow{"png", "?BUTTON1:8", kAsMade, 1, {{"", "Created {cur}/PNGCombined.Pdf with 2 pages."}}},
-        ButtonRow{"tiff", "?BUTTON1:9", kAsMade, 1, {{"", "Created {cur}/TIFFCombined.Pdf with 4 pages."}}},
-        ButtonRow{"bmp_missing", "?BUTTON1:7", Without("Bmp"), 1, {{"", "No matching images in {cur}/Bmp"}}},
-        ButtonRow{"view_before_batch", "?BUTTON1:10", kAsMade, 1,
-                  {{"Error",
-                    "First, open the Batch Image -> PDF tab and run Combine folder of .JPG images to a single "
-                    ".PDF. Then return here to view the combined PDF."}}},
-        ButtonRow{"view_good_missing", "?BUTTON1:22", Without("Good.Pdf"), 1, {}}),
-    [](const testing::TestParamInfo<ButtonRow>& info) { return std::string(info.param.name); });
+        FrontEndRow{"page_count_damaged", "?BUTTON1:2", Damaged("Good.Pdf"), 1,
+                    {{"PDFium Page Count Test", "Good.Pdf contains -2 pages."}}},
+        FrontEndRow{"split_damaged", "?BUTTON1:18", Damaged("Good.Pdf"), 1, {{"Split PDF", "NV_SplitPDF returned -2"}}},
+        FrontEndRow{"selected_page_0", "?BUTTON2", kAsMade, 1,
+                    {{"", "Error generating the .Jpg from the selected PDF page"}}},
+        FrontEndRow{"selected_page_missing_good", "?BUTTON2", Without("Good.Pdf"), 1, {}},
+        FrontEndRow{"view_combined_before_batch", "?BUTTON1:10", kAsMade, 1, {{"Error", kAskForBatch}}},
+        FrontEndRow{"view_no_print_before_batch", "?BUTTON1:11", kAsMade, 1, {{"Error", kAskForBatch}}},
+        FrontEndRow{"view_good_missing", "?BUTTON1:22", Without("Good.Pdf"), 1, {}},
+        FrontEndRow{"view_textsearch_missing", "?BUTTON1:13", Without("Textsearch.Pdf"), 1, {}},
+        FrontEndRow{"view_bookmarks_missing", "?BUTTON1:21", Without("Bookmarks.pdf"), 1, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vexbed::driver

@@ -19,7 +19,10 @@ class SampleFolder {
   const std::filesystem::path& Path() const { return path_; }
   // The folder as the TestBed shows it: in short (8.3) form, as UTF-8.
   std::string ShortForm() const;
+  std::string Utf8() const;
   void Remove(const std::string& name) const;
+  // Back to a fresh copy of the sample set, in the same folder.
+  void Reset() const;
 
  private:
   std::filesystem::path path_;

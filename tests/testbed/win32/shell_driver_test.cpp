@@ -12,6 +12,12 @@
 namespace vexbed::driver {
 namespace {
 
+// The window's thread has finished opening it and takes messages.
+bool Answers(HWND window) {
+  DWORD_PTR ignored = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, kPatienceMs, &ignored) != 0;
+}
+
 TEST(Shell, TheFrameOpensOneTestBedOnAThreadOfItsOwn) {
   const SampleFolder folder;
   VexbedProcess vexbed(folder.Path());
@@ -37,6 +43,8 @@ TEST(Shell, EveryTestBedAndAboutWindowRunsOnAThreadOfItsOwn) {
   for (HWND window : testbeds) threads.insert(ThreadOf(window));
   for (HWND window : abouts) threads.insert(ThreadOf(window));
   EXPECT_EQ(threads.size(), 6u);
+  for (HWND window : testbeds) EXPECT_TRUE(Answers(window)) << "TestBed";
+  for (HWND window : abouts) EXPECT_TRUE(Answers(window)) << "About";
   EXPECT_EQ(vexbed.CloseAndWait(), 0u);
 }
 

@@ -8,7 +8,6 @@ namespace vexbed::driver {
 
 namespace {
 
-constexpr DWORD kPollMs = 20;
 
 PROCESS_INFORMATION Launch(const std::filesystem::path& program, const std::filesystem::path& folder) {
   std::wstring command = L"\"" + program.wstring() + L"\"";
@@ -40,22 +39,11 @@ BOOL CALLBACK NoteFrame(HWND window, LPARAM argument) {
 
 }  // namespace
 
-bool WaitUntil(const std::function<bool()>& ready, DWORD patience_ms) {
-  const ULONGLONG end = GetTickCount64() + patience_ms;
-  while (!ready()) {
-    if (GetTickCount64() > end) return false;
-    Sleep(kPollMs);
-  }
-  return true;
-}
-
 std::filesystem::path ProgramFolder() {
   wchar_t path[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, path, MAX_PATH);
   return std::filesystem::path(path).parent_path();
 }
-
-DWORD ThreadOf(HWND window) { return GetWindowThreadProcessId(window, nullptr); }
 
 VexbedProcess::VexbedProcess(const std::filesystem::path& folder, const std::filesystem::path& program)
     : process_(Launch(program, folder)) {

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "win32/window_robot.h"
+
 namespace vexbed::driver {
+
+using win32::kPatienceMs;
+using win32::ThreadOf;
+using win32::WaitUntil;
 
 inline constexpr wchar_t kFrameClass[] = L"VexbedFrame";
 inline constexpr wchar_t kTestBedCaption[] = L"Vexbed for Clarion Testbed Window";
 inline constexpr wchar_t kAboutCaption[] = L"About...";
-// How long a window or a message box may take to appear.
-inline constexpr DWORD kPatienceMs = 30000;
-
-// Polls `ready` until it holds or the patience runs out.
-bool WaitUntil(const std::function<bool()>& ready, DWORD patience_ms = kPatienceMs);
-
 // The folder Vexbed.exe and Nolvane.dll lie in: this program's own.
 std::filesystem::path ProgramFolder();
 
@@ -52,7 +52,5 @@ class VexbedProcess {
 
 // Runs `program` in `folder` and answers its exit code once it ended.
 DWORD RunToEnd(const std::filesystem::path& program, const std::filesystem::path& folder);
-
-DWORD ThreadOf(HWND window);
 
 }  // namespace vexbed::driver

@@ -1,24 +1,16 @@
-#include "message_boxes.h"
+#include "win32/window_robot.h"
 
 #include <thread>
 
-#include "vexbed_process.h"
+#include "win32/wide_text.h"
 
-namespace vexbed::driver {
+namespace vexbed::win32 {
 
 namespace {
 
 constexpr int kMessageTextId = 0xFFFF;  // the static text of a message box
 
-std::string Utf8(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                        nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), bytes,
-                      nullptr, nullptr);
-  return utf8;
-}
+constexpr DWORD kPollMs = 20;
 
 std::wstring TextOf(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -56,11 +48,25 @@ HWND OpenBox(DWORD thread) {
   return found;
 }
 
-std::vector<SeenBox> AnswerBoxesWhile(DWORD thread, const std::atomic_bool& busy) {
+bool WaitUntil(const std::function<bool()>& ready, DWORD patience_ms) {
+  const ULONGLONG end = GetTickCount64() + patience_ms;
+  while (!ready()) {
+    if (GetTickCount64() > end) return false;
+    Sleep(kPollMs);
+  }
+  return true;
+}
+
+DWORD ThreadOf(HWND window) { return GetWindowThreadProcessId(window, nullptr); }
+
+namespace {
+
+std::vector<SeenBox> AnswerBoxesWhile(DWORD thread, const std::atomic_bool& busy, const BoxSeen& heard) {
   std::vector<SeenBox> seen;
   HWND box = nullptr;
   while (WaitUntil([&] { return !busy || (box = OpenBox(thread)) != nullptr; })) {
     if (!busy) break;
+    if (heard) heard(box);
     seen.push_back({Utf8(TextOf(box)), Lines(TextOf(GetDlgItem(box, kMessageTextId)))});
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     WaitUntil([&] { return !IsWindow(box); });
@@ -68,19 +74,21 @@ std::vector<SeenBox> AnswerBoxesWhile(DWORD thread, const std::atomic_bool& busy
   return seen;
 }
 
+}  // namespace
+
 // The press is the notification a click sends its window, sent from a
 // thread of its own, which returns once the window's thread has handled
 // it, boxes and all.
-std::vector<SeenBox> Press(HWND window, int id) {
+std::vector<SeenBox> Press(HWND window, int id, const BoxSeen& seen_box) {
   std::atomic_bool busy = true;
   const HWND control = GetDlgItem(window, id);
   std::thread presser([window, id, control, &busy] {
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
     busy = false;
   });
-  std::vector<SeenBox> seen = AnswerBoxesWhile(ThreadOf(window), busy);
+  std::vector<SeenBox> seen = AnswerBoxesWhile(ThreadOf(window), busy, seen_box);
   presser.join();
   return seen;
 }
 
-}  // namespace vexbed::driver
+}  // namespace vexbed::win32
