@@ -17,14 +17,12 @@
 #include "vexbed_process.h"
 #include "win32/command_ids.h"
 #include "win32/control_ids.h"
-#include "win32/window_robot.h"
+#include "window_robot.h"
 
 namespace vexbed::driver {
 namespace {
 
 using core::test::PrepareFolder;
-using win32::Press;
-using win32::SeenBox;
 
 class TestBedRun : public testing::Test {
  public:

@@ -1,7 +1,7 @@
-// Working the program's windows as a user does, for its tour and its test
-// driver: waiting for a window, pressing a button and reading and answering
-// the message boxes its thread shows (found among the thread's windows by
-// the dialog class) with their one OK button.
+// Working the program's windows as a user does: waiting for a window,
+// pressing a button, and reading and answering the message boxes its thread
+// shows (found among the thread's windows by the dialog class) with their
+// one OK button.
 #pragma once
 
 #include <windows.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace vexbed::win32 {
+namespace vexbed::driver {
 
 // How long a window or a message box may take to appear.
 inline constexpr DWORD kPatienceMs = 30000;
@@ -40,4 +40,4 @@ HWND OpenBox(DWORD thread);
 using BoxSeen = std::function<void(HWND box)>;
 std::vector<SeenBox> Press(HWND window, int id, const BoxSeen& seen = {});
 
-}  // namespace vexbed::win32
+}  // namespace vexbed::driver

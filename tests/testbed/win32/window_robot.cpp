@@ -1,10 +1,12 @@
-#include "win32/window_robot.h"
+#include "window_robot.h"
 
 #include <thread>
 
 #include "win32/wide_text.h"
 
-namespace vexbed::win32 {
+namespace vexbed::driver {
+
+using win32::Utf8;
 
 namespace {
 
@@ -91,4 +93,4 @@ std::vector<SeenBox> Press(HWND window, int id, const BoxSeen& seen_box) {
   return seen;
 }
 
-}  // namespace vexbed::win32
+}  // namespace vexbed::driver
