@@ -113,11 +113,8 @@ std::vector<ButtonExpectation> Rows() {
        {"Good.Pdf contains 6 pages."}},
       {"bad pdf", "?BUTTON1:5", kAsMade, 1, "", {"NV_CheckPDF returned 1", "Bad PDF"}},
       {"bad pdf that loads", "?BUTTON1:5",
-       // Removed first: the Windows runtime's copy_file refuses to overwrite
-       // an existing file even when asked to.
        [](const std::string& folder) {
-         Remove(folder, "Bad.Pdf");
-         std::filesystem::copy_file(nvtest::Utf8Path(folder + "/Good.Pdf"), nvtest::Utf8Path(folder + "/Bad.Pdf"));
+         nvtest::WriteFile(folder + "/Bad.Pdf", nvtest::ReadFile(folder + "/Good.Pdf"));
        },
        1, "", {"NV_CheckPDF returned 0", "Good PDF"}},
       {"metadata", "?BUTTON1:15", kAsMade, 1, "PDF Metadata", {MetadataLines("")}},
