@@ -129,7 +129,7 @@ void Wheel(HWND viewer, int delta, WPARAM keys = 0) {
 
 TEST_F(Viewer, TheWheelTurnsOnePagePerStepInFitPage) {
   SetForegroundWindow(viewer_);
-  ASSERT_EQ(EntryPage(viewer_), L"1");
+  ASSERT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"1"; })) << "the first page is shown";
   Wheel(viewer_, -3 * WHEEL_DELTA);
   EXPECT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"2"; })) << "three notches turn one page";
   Wheel(viewer_, -WHEEL_DELTA / 2);
