@@ -29,3 +29,9 @@ set_target_properties(pdfium PROPERTIES IMPORTED_LOCATION "${PDFIUM_STAGED}"
                                         INTERFACE_INCLUDE_DIRECTORIES
                                           "${PROJECT_SOURCE_DIR}/third_party/pdfium_api")
 install(FILES "${PDFIUM_STAGED}" DESTINATION ${NOLVANE_PRIVATE_INSTALL_DIR})
+# A stripped install (cmake --install --strip, as the Debian package is
+# made) drops PDFium's symbol table as well; its dynamic exports stay.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${NOLVANE_PRIVATE_INSTALL_DIR}/libpdfium.so\")
+endif()")

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Nolvane for Windows (scripts/build-windows.sh) and runs its tests
 # under Wine: the Windows test binary, an outside C caller of every export,
-# the same commands through nolvane on Linux and nolvane.exe compared, and
-# Vexbed.exe driven by its test driver.
+# the release zip unpacked on its own, the same commands through nolvane on
+# Linux and nolvane.exe compared, and Vexbed.exe driven by its test driver.
 # The fixture files that need libjpeg, libpng or libtiff are made by the
 # Linux build (build/, or $NOLVANE_BUILD_DIR) first, since Debian has no
 # mingw builds of those libraries: the Windows tests' own set, and the image
@@ -84,6 +84,10 @@ windows_differences+=:JpegExport.QualityChangesTheEncoding
 windows_differences+=:ImageJobs.OversizedPngFramesReachTheLimit
 wine "$build/bin/nolvane_portable_tests.exe" --gtest_brief=1 --gtest_filter="-$windows_differences"
 wine "$build/bin/nolvane_outside_caller.exe" "$fixtures/numbered.pdf"
+# The release zip, unpacked alone, with a caller linked the MSVC way.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+bash "$root/tests/windows/release_zip_test.sh" "$build/Nolvane-$version-win32.zip" \
+  "$fixtures/numbered.pdf"
 bash "$root/tests/windows/cross_platform_check.sh" "$linux_build/bin/nolvane" \
   "$build/bin/nolvane.exe" "$fixtures" "$build/cross-check"
 # Vexbed.exe driven by its test driver on the virtual display, in fresh

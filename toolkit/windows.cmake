@@ -62,3 +62,5 @@ add_custom_command(TARGET nolvane POST_BUILD
           -DDLL=$<TARGET_FILE:nolvane> -DHEADER=${PROJECT_SOURCE_DIR}/include/nolvane.h
           -P ${windows_cmake}/check_dll_tables.cmake
   VERBATIM)
+
+nolvane_add_version_resource(nolvane DESCRIPTION "Nolvane PDF toolkit library")

@@ -2,6 +2,8 @@
 # library and module-definition file, nolvane.exe, and the Windows tests.
 include(cmake/windows/Pdfium.cmake)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+enable_language(RC)
+include(cmake/windows/VersionResource.cmake)
 
 # The GCC runtime and winpthreads go into each binary, so that only system
 # DLLs and pdfium.dll are imported.
@@ -17,3 +19,5 @@ if(NOLVANE_BUILD_TESTS)
   add_subdirectory(tests/windows)
   add_subdirectory(tests/testbed/win32)
 endif()
+# Last, so that every program it ships is known.
+include(cmake/windows/ReleaseZip.cmake)

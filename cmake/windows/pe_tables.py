@@ -3,8 +3,12 @@
 
   pe_tables.py exports FILE   one line per export: ordinal, a tab, name
   pe_tables.py imports FILE   one line per import: DLL, a tab, name or #ordinal
+  pe_tables.py version FILE   the VERSIONINFO resource: FILEVERSION and
+                              PRODUCTVERSION of its fixed part, then each
+                              string of its StringFileInfo; name, a tab, value
 
-Only what the build's checks need: PE32 images, named and ordinal entries.
+Only what the build's checks need: PE32 images, named and ordinal entries,
+the first VERSIONINFO resource.
 """
 import struct
 import sys
@@ -76,9 +80,75 @@ class Image:
             at += 20
         return found
 
+    def resource(self, type_id):
+        """The data of the first resource of a numbered type, or None."""
+        rva, size = self.directories[2] if len(self.directories) > 2 else (0, 0)
+        if size == 0:
+            return None
+        root = self.offset(rva)
+        at = root
+        for wanted in (type_id, None, None):  # type, then the first name and language
+            named, numbered = struct.unpack_from("<HH", self.data, at + 12)
+            entries = [struct.unpack_from("<II", self.data, at + 16 + 8 * i)
+                       for i in range(named + numbered)]
+            chosen = [target for name, target in entries if wanted is None or name == wanted]
+            if not chosen:
+                return None
+            at = root + (chosen[0] & 0x7FFFFFFF)
+        data_rva, data_size = struct.unpack_from("<II", self.data, at)
+        start = self.offset(data_rva)
+        return self.data[start:start + data_size]
+
+    def version(self):
+        data = self.resource(RT_VERSION)
+        if data is None:
+            return []
+        key, value, children = version_block(data, 0)
+        if key != "VS_VERSION_INFO" or struct.unpack_from("<I", value)[0] != 0xFEEF04BD:
+            raise ValueError("malformed VERSIONINFO resource")
+        file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<IIII", value, 8)
+        found = [("FILEVERSION", four_part(file_ms, file_ls)),
+                 ("PRODUCTVERSION", four_part(product_ms, product_ls))]
+        for child_key, _, tables in children:
+            if child_key == "StringFileInfo":
+                for _, _, strings in tables:
+                    found += [(name, text.decode("utf-16-le").rstrip("\0"))
+                              for name, text, _ in strings]
+        return found
+
+
+RT_VERSION = 16
+
+
+def four_part(most, least):
+    return "%d.%d.%d.%d" % (most >> 16, most & 0xFFFF, least >> 16, least & 0xFFFF)
+
+
+def aligned(at):
+    return (at + 3) & ~3
+
+
+def version_block(data, at):
+    """One block of a VERSIONINFO tree: key, value bytes, child blocks."""
+    length, value_length, text_type = struct.unpack_from("<HHH", data, at)
+    end = at + length
+    key_end = at + 6
+    while data[key_end:key_end + 2] != b"\0\0":
+        key_end += 2
+    key = data[at + 6:key_end].decode("utf-16-le")
+    value_at = aligned(key_end + 2)
+    value_size = value_length * 2 if text_type == 1 else value_length
+    value = data[value_at:value_at + value_size]
+    children = []
+    child = aligned(value_at + value_size)
+    while child < end:
+        children.append(version_block(data, child))
+        child = aligned(child + struct.unpack_from("<H", data, child)[0])
+    return key, value, children
+
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("exports", "imports"):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("exports", "imports", "version"):
         sys.exit(__doc__)
     with open(sys.argv[2], "rb") as image_file:
         image = Image(image_file.read())

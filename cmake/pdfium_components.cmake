@@ -1,0 +1,37 @@
+# nolvane_pdfium_components(LIST PREFIX): reads the list of PDFium's parts
+# (packaging/licenses/pdfium-components.txt) into PREFIX_FILES,
+# PREFIX_NAMES and PREFIX_LICENSES, one entry per part, in its order.
+function(nolvane_pdfium_components list prefix)
+  file(STRINGS ${list} rows REGEX "^[^#]")
+  set(files "")
+  set(names "")
+  set(licenses "")
+  foreach(row IN LISTS rows)
+    string(REPLACE "|" ";" row "${row}")
+    list(LENGTH row fields)
+    if(NOT fields EQUAL 3)
+      message(FATAL_ERROR "${list}: not three fields: ${row}")
+    endif()
+    list(GET row 0 file)
+    list(GET row 1 name)
+    list(GET row 2 license)
+    list(APPEND files "${file}")
+    list(APPEND names "${name}")
+    list(APPEND licenses "${license}")
+  endforeach()
+  set(${prefix}_FILES "${files}" PARENT_SCOPE)
+  set(${prefix}_NAMES "${names}" PARENT_SCOPE)
+  set(${prefix}_LICENSES "${licenses}" PARENT_SCOPE)
+endfunction()
+
+# nolvane_read_pdfium_lock(): the pins of scripts/pdfium.lock (the wheels'
+# version and SHA-256 sums) as variables of the caller, by their names there.
+function(nolvane_read_pdfium_lock)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/pdfium.lock pins REGEX "^[A-Z0-9_]+=")
+  foreach(pin IN LISTS pins)
+    string(REGEX REPLACE "^([A-Z0-9_]+)=(.*)$" "\\1;\\2" pin "${pin}")
+    list(GET pin 0 key)
+    list(GET pin 1 value)
+    set(${key} ${value} PARENT_SCOPE)
+  endforeach()
+endfunction()
