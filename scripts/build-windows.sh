@@ -2,7 +2,7 @@
 # Builds Nolvane for 32-bit Windows into build-windows/ (or
 # $NOLVANE_WINDOWS_BUILD_DIR), cross-compiled on Debian 12: installs the
 # mingw-w64 compiler and Wine when missing, fetches the pinned pdfium.dll,
-# and builds bin/Nolvane.dll, bin/pdfium.dll, bin/nolvane.exe,
+# and builds bin/Nolvane.dll, bin/pdfium.dll, bin/nolvane.exe, bin/Vexbed.exe,
 # lib/libNolvane.dll.a, lib/Nolvane.lib and lib/Nolvane.def, and the release
 # Nolvane-<version>-win32.zip. Extra arguments go to CMake's configure step.
 set -euo pipefail

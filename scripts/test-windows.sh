@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Nolvane for Windows (scripts/build-windows.sh) and runs its tests
 # under Wine: the Windows test binary, an outside C caller of every export,
-# the release zip unpacked on its own, and the same commands through
-# nolvane on Linux and nolvane.exe compared.
+# the release zip unpacked on its own, the same commands through nolvane on
+# Linux and nolvane.exe compared, and Vexbed.exe driven by its test driver.
 # The fixture files that need libjpeg, libpng or libtiff are made by the
 # Linux build (build/, or $NOLVANE_BUILD_DIR) first, since Debian has no
 # mingw builds of those libraries: the Windows tests' own set, and the image
@@ -22,7 +22,7 @@ if [[ ! -f "$linux_build/build.ninja" ]]; then
   cmake -S "$root" -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$linux_build" --parallel "$(nproc)" --target make_windows_fixtures nolvane_cli \
-  nolvane_portable_tests
+  nolvane_portable_tests vexbed
 fixtures="$build/fixtures"
 rm -rf "$fixtures"
 "$linux_build/bin/make_windows_fixtures" "$fixtures"
@@ -94,4 +94,13 @@ bash "$root/tests/windows/release_zip_test.sh" "$build/Nolvane-$version-win32.zi
   "$fixtures/numbered.pdf"
 bash "$root/tests/windows/cross_platform_check.sh" "$linux_build/bin/nolvane" \
   "$build/bin/nolvane.exe" "$fixtures" "$build/cross-check"
+# Vexbed.exe driven by its test driver on the virtual display, in fresh
+# copies of the sample set the Linux test bed writes.
+if [[ -n "${DISPLAY:-}" ]]; then
+  rm -rf "$build/sample-set"
+  "$linux_build/bin/vexbed" --make-samples "$build/sample-set" >/dev/null
+  VEXBED_SAMPLE_SET="$(winepath -w "$build/sample-set")" wine "$build/bin/vexbed_driver.exe" --gtest_brief=1
+else
+  echo "test-windows: no virtual X server; the Vexbed.exe driver skips"
+fi
 wineserver --wait

@@ -12,10 +12,12 @@ add_compile_definitions(UNICODE _UNICODE NOMINMAX)
 
 add_subdirectory(toolkit)
 add_subdirectory(tools)
+add_subdirectory(testbed/core)
+add_subdirectory(testbed/win32)
 if(NOLVANE_BUILD_TESTS)
   add_subdirectory(samples)
-  add_subdirectory(testbed/core)
   add_subdirectory(tests/windows)
+  add_subdirectory(tests/testbed/win32)
 endif()
 # Last, so that every program it ships is known.
 include(cmake/windows/ReleaseZip.cmake)

@@ -68,6 +68,12 @@ QIcon ProjectIcon(const QString& name) {
   return icon;
 }
 
+QStringList ProjectIconNames() {
+  QStringList names;
+  for (const IconDrawing& drawing : kIcons) names << QLatin1String(drawing.name);
+  return names;
+}
+
 QPixmap LogoPicture(const QSize& size) {
   QPixmap pixmap(size);
   QPainter painter(&pixmap);

@@ -5,11 +5,15 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace vexbed {
 
 // An empty icon for a name the set does not know.
 QIcon ProjectIcon(const QString& name);
+
+// The names of every icon of the set, in the order it holds them.
+QStringList ProjectIconNames();
 
 // The maker's picture at the top of the About window.
 QPixmap LogoPicture(const QSize& size);

@@ -1,0 +1,31 @@
+cmake_policy(VERSION 3.25)
+# A program that calls Nolvane.dll imports from it exactly the decorated
+# names the DLL exports, less those named in EXCLUDE (undecorated, ";"
+# between them), nothing undecorated, and otherwise only system DLLs and
+# those named in ALSO_ALLOWED.
+file(STRINGS ${DEF} lines REGEX "^ +_NV_")
+set(expected "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^ +_(NV_[A-Za-z]+)@[0-9]+ .*$" "\\1" bare "${line}")
+  string(REGEX REPLACE "^ +(_NV_[A-Za-z]+@[0-9]+) .*$" "\\1" name "${line}")
+  if(NOT bare IN_LIST EXCLUDE)
+    list(APPEND expected "${name}")
+  endif()
+endforeach()
+execute_process(COMMAND ${PYTHON} ${READER} imports ${PROGRAM} OUTPUT_VARIABLE table
+                RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "could not read the imports of ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "Nolvane\\.dll\t[^\n]+" imported "${table}")
+list(TRANSFORM imported REPLACE "^Nolvane\\.dll\t" "")
+list(SORT imported)
+list(SORT expected)
+if(NOT imported STREQUAL expected)
+  message(FATAL_ERROR "${PROGRAM} imports from Nolvane.dll\n${imported}\ninstead of\n${expected}")
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/system_imports.cmake)
+nolvane_require_system_imports(${PROGRAM} "${table}" dlls nolvane.dll ${ALSO_ALLOWED})
+list(LENGTH imported count)
+get_filename_component(program_name ${PROGRAM} NAME)
+message(STATUS "${program_name}: ${count} decorated imports from Nolvane.dll; imports ${dlls}")

@@ -1,0 +1,148 @@
+// The viewer a TestBed button opens: on that window's thread, keeping it
+// disabled until the viewer closes while another TestBed goes on working,
+// its preview files gone after each way of closing, and the wheel turning
+// pages as WM_MOUSEWHEEL reaches the viewer thread's queue.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "core/viewer_layout.h"
+#include "sample_folder.h"
+#include "vexbed_process.h"
+#include "win32/command_ids.h"
+#include "win32/control_ids.h"
+#include "window_robot.h"
+
+namespace vexbed::driver {
+namespace {
+
+constexpr wchar_t kViewerClass[] = L"NolvaneViewer";
+constexpr int kFirstToolId = 1000;  // the viewer's tools: this plus their index
+
+int ToolId(const char* label) {
+  const auto tools = core::ViewerTools();
+  for (std::size_t index = 0; index < tools.size(); ++index) {
+    if (std::strcmp(tools[index].label, label) == 0) return kFirstToolId + static_cast<int>(index);
+  }
+  return 0;
+}
+
+// The preview files the viewer reserves in the temporary folder ("NVV...").
+int PreviewFiles() {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
+    if (entry.path().filename().wstring().rfind(L"NVV", 0) == 0) ++count;
+  }
+  return count;
+}
+
+struct ThreadWindow {
+  DWORD thread;
+  HWND found;
+};
+
+BOOL CALLBACK NoteViewer(HWND window, LPARAM argument) {
+  auto* search = reinterpret_cast<ThreadWindow*>(argument);
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  if (std::wstring(name) != kViewerClass || !IsWindowVisible(window)) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+// The viewer open on `thread`, or nullptr.
+HWND ViewerOf(DWORD thread) {
+  ThreadWindow search{thread, nullptr};
+  EnumThreadWindows(thread, NoteViewer, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void Click(HWND window, int id) {
+  PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+}
+
+std::wstring EntryPage(HWND viewer) {
+  // WM_GETTEXT itself: GetWindowText does not read another process's controls.
+  wchar_t text[32] = {};
+  SendMessageW(GetDlgItem(viewer, ToolId("?JUMPPAGE")), WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+class Viewer : public testing::Test {
+ protected:
+  void SetUp() override {
+    before_ = PreviewFiles();
+    testbed_ = vexbed_.WaitForChildren(kTestBedCaption, 1).at(0);
+    Click(testbed_, win32::ControlId("?BUTTON1:22"));  // Good.Pdf, six pages
+    ASSERT_TRUE(WaitUntil([this] { return (viewer_ = ViewerOf(ThreadOf(testbed_))) != nullptr; }));
+  }
+
+  SampleFolder folder_;
+  VexbedProcess vexbed_{folder_.Path()};
+  HWND testbed_ = nullptr;
+  HWND viewer_ = nullptr;
+  int before_ = 0;  // left by programs that did not end on their own
+};
+
+TEST_F(Viewer, BlocksItsTestBedButNotAnother) {
+  EXPECT_FALSE(IsWindowEnabled(testbed_));
+  EXPECT_GE(PreviewFiles(), before_ + 2);
+  vexbed_.Choose(win32::kCommandTestBed);
+  const std::vector<HWND> testbeds = vexbed_.WaitForChildren(kTestBedCaption, 2);
+  ASSERT_EQ(testbeds.size(), 2u);
+  const HWND other = testbeds[0] == testbed_ ? testbeds[1] : testbeds[0];
+  EXPECT_TRUE(IsWindowEnabled(other));
+  EXPECT_EQ(Press(other, win32::ControlId("?BUTTON1")), (std::vector<SeenBox>{{"", "DLL returned: 12345"}}));
+  PostMessageW(viewer_, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitUntil([this] { return IsWindowEnabled(testbed_) != FALSE; }));
+  EXPECT_EQ(vexbed_.CloseAndWait(), 0u);
+}
+
+TEST_F(Viewer, LeavesNoPreviewAfterTheCloseBox) {
+  PostMessageW(viewer_, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitUntil([this] { return !IsWindow(viewer_); }));
+  EXPECT_EQ(PreviewFiles(), before_);
+  EXPECT_EQ(vexbed_.CloseAndWait(), 0u);
+}
+
+TEST_F(Viewer, LeavesNoPreviewAfterItsCloseButton) {
+  Click(viewer_, ToolId("?CLOSEVIEWER"));
+  EXPECT_TRUE(WaitUntil([this] { return !IsWindow(viewer_); }));
+  EXPECT_EQ(PreviewFiles(), before_);
+  EXPECT_EQ(vexbed_.CloseAndWait(), 0u);
+}
+
+TEST_F(Viewer, LeavesNoPreviewWhenTheProgramEnds) {
+  EXPECT_EQ(vexbed_.CloseAndWait(), 0u);
+  EXPECT_EQ(PreviewFiles(), before_);
+}
+
+// A wheel message over the page area, as the mouse posts it.
+void Wheel(HWND viewer, int delta, WPARAM keys = 0) {
+  RECT area;
+  GetWindowRect(viewer, &area);
+  const POINT centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+  PostMessageW(viewer, WM_MOUSEWHEEL, MAKEWPARAM(keys, static_cast<WORD>(static_cast<short>(delta))),
+               MAKELPARAM(centre.x, centre.y));
+}
+
+TEST_F(Viewer, TheWheelTurnsOnePagePerStepInFitPage) {
+  SetForegroundWindow(viewer_);
+  ASSERT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"1"; })) << "the first page is shown";
+  Wheel(viewer_, -3 * WHEEL_DELTA);
+  EXPECT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"2"; })) << "three notches turn one page";
+  Wheel(viewer_, -WHEEL_DELTA / 2);
+  Wheel(viewer_, -WHEEL_DELTA / 2);
+  EXPECT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"3"; })) << "two half notches turn one page";
+  Wheel(viewer_, WHEEL_DELTA, MK_SHIFT);
+  Wheel(viewer_, WHEEL_DELTA, MK_CONTROL);
+  Wheel(viewer_, WHEEL_DELTA);
+  EXPECT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"2"; }));
+  EXPECT_EQ(EntryPage(viewer_), L"2") << "Shift and Ctrl are left to the window";
+  PostMessageW(viewer_, WM_CLOSE, 0, 0);
+  EXPECT_EQ(vexbed_.CloseAndWait(), 0u);
+}
+
+}  // namespace
+}  // namespace vexbed::driver

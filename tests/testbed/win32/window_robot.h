@@ -1,0 +1,43 @@
+// Working the program's windows as a user does: waiting for a window,
+// pressing a button, and reading and answering the message boxes its thread
+// shows (found among the thread's windows by the dialog class) with their
+// one OK button.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vexbed::driver {
+
+// How long a window or a message box may take to appear.
+inline constexpr DWORD kPatienceMs = 30000;
+
+// Polls `ready` until it holds or the patience runs out.
+bool WaitUntil(const std::function<bool()>& ready, DWORD patience_ms = kPatienceMs);
+
+DWORD ThreadOf(HWND window);
+
+struct SeenBox {
+  std::string caption;  // UTF-8
+  std::string text;     // UTF-8, lines joined by "\n"
+  bool operator==(const SeenBox&) const = default;
+};
+
+// For the test's failure messages.
+void PrintTo(const SeenBox& box, std::ostream* out);
+
+// The open message box of the thread, or nullptr.
+HWND OpenBox(DWORD thread);
+
+// Presses the control `id` of `window` and reads and answers every box its
+// thread shows until the press has been handled. Answers them in order.
+// `seen`, when given, hears each box before it is answered.
+using BoxSeen = std::function<void(HWND box)>;
+std::vector<SeenBox> Press(HWND window, int id, const BoxSeen& seen = {});
+
+}  // namespace vexbed::driver
