@@ -82,14 +82,11 @@ class Viewer {
   // The find runs off the window's thread and can be stopped.
   std::thread find_thread_;
   std::atomic_bool stop_find_ = false;
-  std::atomic_int find_page_ = 0;
   core::FindOutcome find_outcome_;
   std::string find_text_;
-  ULONGLONG last_progress_ = 0;
 };
 
-// Viewer messages the find thread posts.
-inline constexpr UINT kFindProgress = WM_APP + 30;
+// The message the find thread posts when its walk has ended.
 inline constexpr UINT kFindFinished = WM_APP + 31;
 // The toolbar's control ids: this plus the tool's index in the layout.
 inline constexpr int kFirstToolId = 1000;

@@ -99,9 +99,7 @@ void Viewer::FindNext() {
   stop_find_ = false;
   const HWND window = window_;
   find_thread_ = std::thread([this, window, start, file = file_, text = find_text_, count = start_.page_count] {
-    find_outcome_ = core::FindWalk(
-        file, start, count, text,
-        [window](int page) { PostMessageW(window, kFindProgress, static_cast<WPARAM>(page), 0); }, stop_find_);
+    find_outcome_ = core::FindWalk(file, start, count, text, stop_find_);
     PostMessageW(window, kFindFinished, 0, 0);
   });
 }

@@ -326,12 +326,6 @@ LRESULT Viewer::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case kWheelEvent:
       if (hooked_ && ThreadWheel().state.pending) WheelStep();
       return 0;
-    case kFindProgress:
-      if (GetTickCount64() - last_progress_ >= core::kProgressEveryMs) {
-        last_progress_ = GetTickCount64();
-        Status(1, core::SearchProgress(static_cast<int>(wparam), start_.page_count));
-      }
-      return 0;
     case kFindFinished:
       FindDone();
       return 0;
