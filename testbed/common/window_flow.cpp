@@ -18,6 +18,7 @@ void WindowFlow::Begin() {
   // to the first control of the frame, bringing another window forward.
   focus_ = window_->focusWidget();
   user_left_ = false;
+  opened_.clear();
   awaiting_activation_ = false;
   qApp->installEventFilter(this);
   window_->setEnabled(false);
@@ -34,7 +35,10 @@ void WindowFlow::End() {
 }
 
 bool WindowFlow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && depth_ > 0) {
+  if (event->type() == QEvent::Show && depth_ > 0) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget != nullptr && widget->isWindow()) opened_.emplace_back(widget);
+  } else if (event->type() == QEvent::FocusIn && depth_ > 0) {
     // Only a click, a key or a shortcut is the user's own move.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     const bool by_user = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
@@ -53,6 +57,9 @@ bool WindowFlow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool WindowFlow::InWindow(const QWidget* widget) const {
+  for (const QPointer<QWidget>& opened : opened_) {
+    if (opened == widget->window()) return true;
+  }
   for (const QWidget* step = widget; step != nullptr; step = step->parentWidget()) {
     if (step == window_) return true;
   }

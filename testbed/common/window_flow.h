@@ -50,7 +50,8 @@ class WindowFlow : public QObject {
                 std::function<void()> after);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Whether `widget` lies in the window or in a box shown over it.
+  // Whether `widget` lies in the window or in a window shown while it was
+  // busy (its messages, its dialogs, the viewer it opened).
   bool InWindow(const QWidget* widget) const;
   // The window and its control come forward again, now and once more when
   // the window manager has activated the top-level window.
@@ -63,6 +64,7 @@ class WindowFlow : public QObject {
   QWidget* window_;
   QPointer<QWidget> focus_;  // the control that had the focus at Begin
   bool user_left_ = false;   // the user put the focus elsewhere while busy
+  std::vector<QPointer<QWidget>> opened_;  // windows shown while busy
   bool awaiting_activation_ = false;
   LibraryWorker worker_;
   int depth_ = 0;

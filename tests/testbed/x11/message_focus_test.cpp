@@ -2,10 +2,11 @@
 // deciding which window is active, as on a user's desktop: back on the
 // button pressed, in its own TestBed window, and that window the active one,
 // however many messages the button showed and however many TestBed windows
-// are open. Runs on the xcb platform under a virtual X server with openbox;
+// are open, and after the viewer the button opened. Runs on the xcb platform under a virtual X server with openbox;
 // skipped when no window manager starts.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include "support/testbed_fixture.h"
+#include "support/viewer_fixture.h"
 
 using namespace vexbed;
 using namespace vexbed::test;
@@ -102,9 +104,30 @@ class KeyboardAnswers : public QObject {
   int not_active_ = 0;
 };
 
-void ShowRetrieveTab(TestBedWindow* window) {
+// Brings the tab holding the button forward and gives the button the focus.
+void FocusOnTab(TestBedWindow* window, QPushButton* button) {
   auto* sheet = window->findChild<QTabWidget*>(QStringLiteral("?SHEET1"));
-  sheet->setCurrentWidget(window->findChild<QWidget*>(QStringLiteral("?TAB4_RETRIEVEMETA")));
+  for (QWidget* step = button; step != nullptr; step = step->parentWidget()) {
+    if (sheet->indexOf(step) >= 0) sheet->setCurrentWidget(step);
+  }
+  button->setFocus(Qt::TabFocusReason);
+}
+
+// The frame with `windows` TestBed windows, the one at `index` active.
+TestBedWindow* ActiveTestBed(RunningFrame& running, int windows, int index) {
+  while (running.TestBeds().size() < windows) running.Frame().OpenTestBed();
+  TestBedWindow* window = running.TestBeds().at(index);
+  running.Frame().Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+  return window;
+}
+
+// The button has the focus, in its own TestBed window, which is the active
+// one, and stays so once the window manager is done.
+void ExpectFocusBackOn(RunningFrame& running, TestBedWindow* window, QPushButton* pressed) {
+  QTest::qWait(kSettleMs);
+  QCOMPARE(QApplication::activeWindow(), &running.Frame());
+  QCOMPARE(running.Frame().Area()->activeSubWindow(), window->parentWidget());
+  QCOMPARE(QApplication::focusWidget(), pressed);
 }
 
 }  // namespace
@@ -140,13 +163,10 @@ class MessageFocusTest : public QObject {
     CurrentFolder folder;
     RunningFrame running;
     QVERIFY(QTest::qWaitForWindowActive(&running.Frame(), kWaitMs));
-    while (running.TestBeds().size() < windows) running.Frame().OpenTestBed();
-    TestBedWindow* window = running.TestBeds().at(pressed_in);
-    running.Frame().Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
-    ShowRetrieveTab(window);
+    TestBedWindow* window = ActiveTestBed(running, windows, pressed_in);
     QPushButton* pressed = window->findChild<QPushButton*>(button);
     QVERIFY(pressed != nullptr);
-    pressed->setFocus(Qt::TabFocusReason);
+    FocusOnTab(window, pressed);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), pressed, kWaitMs);
 
     KeyboardAnswers answers;
@@ -154,15 +174,35 @@ class MessageFocusTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!window->Flow().Busy(), kWaitMs);
     QCOMPARE(answers.Shown(), messages);
     QCOMPARE(answers.NotActive(), 0);
+    ExpectFocusBackOn(running, window, pressed);
+  }
 
-    QTest::qWait(kSettleMs);
-    QCOMPARE(QApplication::activeWindow(), &running.Frame());
-    QCOMPARE(running.Frame().Area()->activeSubWindow(), window->parentWidget());
-    QCOMPARE(QApplication::focusWidget(), pressed);
+  // The viewer is a window of its own that the TestBed window waits for;
+  // the user's clicks in it do not keep the focus from coming back.
+  void focusComesBackAfterTheViewer() {
+    CurrentFolder folder;
+    RunningFrame running;
+    QVERIFY(QTest::qWaitForWindowActive(&running.Frame(), kWaitMs));
+    TestBedWindow* window = ActiveTestBed(running, 2, 0);
+    QPushButton* pressed = window->findChild<QPushButton*>(QStringLiteral("?BUTTON1:13"));
+    QVERIFY(pressed != nullptr);
+    FocusOnTab(window, pressed);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), pressed, kWaitMs);
+    QTest::keyClick(pressed, Qt::Key_Space);
+    auto* viewer = qobject_cast<ViewerWindow*>(WaitForTopLevel(QStringLiteral("VIEWERWINDOW")));
+    QVERIFY(viewer != nullptr);
+    QVERIFY(WaitIdle(viewer));
+    QVERIFY(QTest::qWaitForWindowActive(viewer, kWaitMs));
+    QTest::mouseClick(viewer->Controls().find_text, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), viewer->Controls().find_text);
+    QVERIFY(CloseViewer(viewer));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Flow().Busy(), kWaitMs);
+    ExpectFocusBackOn(running, window, pressed);
   }
 
  private:
   bool window_manager_;
+  PreviewFolder previews_;
 };
 
 int main(int argc, char** argv) {
