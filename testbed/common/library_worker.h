@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QThread>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -15,13 +16,20 @@ class LibraryWorker : public QObject {
 
  public:
   explicit LibraryWorker(QObject* parent = nullptr);
-  // Waits for a call still running, so that no call outlives its window.
+  // Waits for a call still running, so that no call outlives its window,
+  // unless that call was left to run on (LeaveRunningCall).
   ~LibraryWorker() override;
 
   // Waits for a call still running and takes no more; results not yet
   // delivered are dropped. For a window that must know no call is left,
   // such as one deleting the files its calls write.
   void Finish();
+
+  // The call posted last has its answer dropped and writes nothing that a
+  // window must wait for, such as a stopped find: while it is the only one
+  // left, Finish and the destructor do not wait for it, and the thread ends
+  // with the call on its own (or with the process).
+  void LeaveRunningCall() { left_call_ = posted_; }
 
   // Runs `work` on the worker thread, then `done` with its result on the
   // thread that owns this object. `done` is dropped if this object is gone by then.
@@ -33,10 +41,17 @@ class LibraryWorker : public QObject {
   }
 
  private:
-  void Post(std::function<void()> work, std::function<void()> done);
+  struct Shared;
 
-  QThread thread_;
+  void Post(std::function<void()> work, std::function<void()> done);
+  bool OnlyLeftCallRuns() const;
+  void LetThreadEndAlone();
+
+  QThread* thread_;
   QObject* thread_side_;  // lives on thread_
+  std::shared_ptr<Shared> shared_;
+  std::uint64_t posted_ = 0;
+  std::uint64_t left_call_ = 0;  // 0: none
 };
 
 }  // namespace vexbed

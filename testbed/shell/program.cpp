@@ -13,6 +13,7 @@
 #include "shell/sample_set.h"
 #include "shell/stop_signals.h"
 #include "shell/tour.h"
+#include "shell/viewer_job.h"
 #include "shell/window_placement.h"
 
 namespace vexbed {
@@ -28,12 +29,13 @@ void WithoutScreenForSamples(int argc, char** argv) {
   }
 }
 
-int RunFrame() {
+int RunFrame(const ViewerJob& job) {
   // The INI file lies in the current folder at start-up, wherever the
   // program changes to later.
   core::IniFile ini(IniFilePath().toStdString());
   MainFrame frame(ini);
   frame.Start();
+  if (!job.file.isEmpty()) StartViewerJob(frame, job);
   return QApplication::exec();
 }
 
@@ -60,14 +62,22 @@ int RunProgram(int argc, char** argv) {
   const QCommandLineOption tour(QStringLiteral("tour"),
                                 QStringLiteral("Show every window, tab and message and save their pictures into <dir>."),
                                 QStringLiteral("dir"));
+  // For tests that drive the program from outside.
+  QCommandLineOption open_viewer(QStringLiteral("open-viewer"), QString(), QStringLiteral("file"));
+  QCommandLineOption viewer_job(QStringLiteral("viewer-job"), QString(), QStringLiteral("find:text|print"));
+  open_viewer.setFlags(QCommandLineOption::HiddenFromHelp);
+  viewer_job.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(samples);
   parser.addOption(tour);
+  parser.addOption(open_viewer);
+  parser.addOption(viewer_job);
   parser.process(app);
   try {
     if (parser.isSet(samples)) return MakeSamples(parser.value(samples));
     // Only the modes with an event loop can stop cleanly on a signal.
     const StopSignals stop;
-    const int status = parser.isSet(tour) ? RunTour(parser.value(tour)) : RunFrame();
+    const int status = parser.isSet(tour) ? RunTour(parser.value(tour))
+                                           : RunFrame({parser.value(open_viewer), parser.value(viewer_job)});
     DestroyRemainingWindows();
     // A stop by signal ends as a shell reports one: 128 + its number.
     return stop.Received() != 0 ? 128 + stop.Received() : status;

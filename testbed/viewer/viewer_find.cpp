@@ -52,6 +52,8 @@ void ViewerWindow::FindNext() {
 void ViewerWindow::StopFind() {
   if (!find_stop_) return;
   find_stop_->store(true);
+  // The walk reads only: nothing, not even the program's end, waits for it.
+  flow_.Worker().LeaveRunningCall();
   EndFind();
   SetZone2(FromCore(core::FindStatus({core::FindOutcome::Kind::kStopped})));
 }
