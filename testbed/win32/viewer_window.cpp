@@ -138,13 +138,15 @@ void Viewer::MakeTools() {
   }
 }
 
-HWND Viewer::ToolWindow(const char* label) const {
+int ViewerToolId(const char* label) {
   const auto tools = core::ViewerTools();
   for (std::size_t index = 0; index < tools.size(); ++index) {
-    if (std::strcmp(tools[index].label, label) == 0) return GetDlgItem(window_, kFirstToolId + static_cast<int>(index));
+    if (std::strcmp(tools[index].label, label) == 0) return kFirstToolId + static_cast<int>(index);
   }
-  return nullptr;
+  return 0;
 }
+
+HWND Viewer::ToolWindow(const char* label) const { return GetDlgItem(window_, ViewerToolId(label)); }
 
 void Viewer::SetTooltip(HWND control, const std::wstring& text) {
   TOOLINFOW tool{};

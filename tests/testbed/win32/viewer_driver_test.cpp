@@ -12,7 +12,7 @@
 #include "vexbed_process.h"
 #include "win32/command_ids.h"
 #include "win32/control_ids.h"
-#include "window_robot.h"
+#include "win32/window_robot.h"
 
 namespace vexbed::driver {
 namespace {
@@ -37,26 +37,8 @@ int PreviewFiles() {
   return count;
 }
 
-struct ThreadWindow {
-  DWORD thread;
-  HWND found;
-};
-
-BOOL CALLBACK NoteViewer(HWND window, LPARAM argument) {
-  auto* search = reinterpret_cast<ThreadWindow*>(argument);
-  wchar_t name[32] = {};
-  GetClassNameW(window, name, 32);
-  if (std::wstring(name) != kViewerClass || !IsWindowVisible(window)) return TRUE;
-  search->found = window;
-  return FALSE;
-}
-
 // The viewer open on `thread`, or nullptr.
-HWND ViewerOf(DWORD thread) {
-  ThreadWindow search{thread, nullptr};
-  EnumThreadWindows(thread, NoteViewer, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
+HWND ViewerOf(DWORD thread) { return win32::ThreadWindow(thread, kViewerClass); }
 
 void Click(HWND window, int id) {
   PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
