@@ -95,11 +95,12 @@ bash "$root/tests/windows/release_zip_test.sh" "$build/Nolvane-$version-win32.zi
 bash "$root/tests/windows/cross_platform_check.sh" "$linux_build/bin/nolvane" \
   "$build/bin/nolvane.exe" "$fixtures" "$build/cross-check"
 # Vexbed.exe driven by its test driver on the virtual display, in fresh
-# copies of the sample set the Linux test bed writes.
+# copies of the sample set the Linux test bed writes, and its tour.
 if [[ -n "${DISPLAY:-}" ]]; then
   rm -rf "$build/sample-set"
   "$linux_build/bin/vexbed" --make-samples "$build/sample-set" >/dev/null
   VEXBED_SAMPLE_SET="$(winepath -w "$build/sample-set")" wine "$build/bin/vexbed_driver.exe" --gtest_brief=1
+  bash "$root/tests/windows/tour_pictures_test.sh" "$build/bin/Vexbed.exe" "$build/sample-set"
 else
   echo "test-windows: no virtual X server; the Vexbed.exe driver skips"
 fi

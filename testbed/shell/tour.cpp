@@ -16,6 +16,7 @@
 
 #include "shell/about_window.h"
 #include "core/ini_file.h"
+#include "core/tour_plan.h"
 #include "shell/main_frame.h"
 #include "shell/message_log.h"
 #include "shell/sample_set.h"
@@ -29,28 +30,6 @@ namespace {
 
 // Time for the windows to paint before a picture is taken.
 constexpr int kSettleMs = 150;
-
-struct TabTour {
-  const char* tab;
-  const char* file_part;
-  std::vector<const char*> buttons;
-};
-
-const std::vector<TabTour> kTabs = {
-    {"?OVERVIEW", "overview", {}},
-    {"?TAB4_RETRIEVEMETA", "retrieve",
-     {"?BUTTON1", "?BUTTON1:2", "?BUTTON1:5", "?BUTTON1:15", "?BUTTON1:12", "?BUTTON1:17"}},
-    {"?TAB2_DATAEXTRACT", "extraction",
-     {"?BUTTON1:3", "?BUTTON1:4", "?BUTTON2", "?BUTTON1:14", "?BUTTON1:18", "?BUTTON1:20", "?BUTTON1:19",
-      "?BUTTON1:16"}},
-    {"?TAB1_BATCH", "batch", {"?BUTTON1:7", "?BUTTON1:6", "?BUTTON1:8", "?BUTTON1:9"}},
-    {"?TAB3_PDFVIEWER", "viewer", {}},
-};
-
-QString FilePart(QString label) {
-  label.remove(QLatin1Char('?'));
-  return label.replace(QLatin1Char(':'), QLatin1Char('-')).toLower();
-}
 
 class Tour : public QObject {
  public:
@@ -72,7 +51,7 @@ class Tour : public QObject {
  private:
   void Plan() {
     Step([this] { ShootAndGo(&frame_, QStringLiteral("frame")); });
-    for (const TabTour& tab : kTabs) {
+    for (const core::TourTab& tab : core::TourTabs()) {
       Step([this, tab] {
         Sheet()->setCurrentWidget(testbed_->findChild<QWidget*>(QLatin1String(tab.tab)));
         Later([this, tab] { ShootAndGo(testbed_->parentWidget(), QStringLiteral("testbed-") + tab.file_part); });
@@ -110,7 +89,7 @@ class Tour : public QObject {
   QTabWidget* Sheet() const { return testbed_->findChild<QTabWidget*>(QStringLiteral("?SHEET1")); }
 
   void Press(const char* button) {
-    pressed_ = FilePart(QLatin1String(button));
+    pressed_ = button;
     message_number_ = 0;
     connect(&testbed_->Flow(), &WindowFlow::Idle, this, [this] { Later([this] { Next(); }); },
             Qt::SingleShotConnection);
@@ -119,10 +98,10 @@ class Tour : public QObject {
     if (!testbed_->Flow().Busy()) Later([this] { Next(); });
   }
 
-  QString MessageName() { return QStringLiteral("message-%1-%2").arg(pressed_).arg(++message_number_); }
+  QString MessageName() { return QString::fromStdString(core::TourMessageName(pressed_, ++message_number_)); }
 
   void Shoot(QWidget* widget, const QString& name) {
-    const QString path = QDir(folder_).absoluteFilePath(name + QStringLiteral(".png"));
+    const QString path = QDir(folder_).absoluteFilePath(name + QLatin1String(core::kTourPictureType));
     if (widget->grab().save(path)) {
       pictures_ << path;
     } else {
@@ -144,7 +123,7 @@ class Tour : public QObject {
   std::deque<std::function<void()>> steps_;
   QStringList pictures_;
   QStringList failed_;
-  QString pressed_;
+  std::string pressed_;
   int message_number_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <deque>
 
+#include "core/tour_plan.h"
 #include "viewer/viewer_window.h"
 
 namespace vexbed {
@@ -23,7 +24,7 @@ class ViewerTour : public QObject {
 
   void Run() {
     connect(&flow_, &WindowFlow::Idle, this, &ViewerTour::Finish, Qt::SingleShotConnection);
-    testbed_->findChild<QPushButton*>(QStringLiteral("?BUTTON1:21"))->click();
+    testbed_->findChild<QPushButton*>(QLatin1String(core::kTourViewerButton))->click();
     viewer_ = FindViewer();
     if (viewer_ == nullptr) {  // no Bookmarks.pdf: the button does nothing
       disconnect(&flow_, &WindowFlow::Idle, this, &ViewerTour::Finish);
@@ -49,7 +50,7 @@ class ViewerTour : public QObject {
         [this] { Picture(viewer_, QStringLiteral("viewer-zoom-in")); },
         [this] { Press("?ZOOMPAGE"); },
         [this] {
-          viewer_->Controls().find_text->setText(QStringLiteral("page 3"));
+          viewer_->Controls().find_text->setText(QString::fromUtf8(core::kTourFindText));
           Press("?FINDPAGE");
         },
         [this] { Picture(viewer_, QStringLiteral("viewer-find")); },

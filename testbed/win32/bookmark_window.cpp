@@ -10,8 +10,6 @@ namespace vexbed::win32 {
 
 namespace {
 
-constexpr wchar_t kBookmarkClass[] = L"VexbedBookmarks";
-
 struct Choice {
   const std::vector<core::BookmarkEntry>* bookmarks;
   HWND list = nullptr;

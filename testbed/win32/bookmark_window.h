@@ -10,6 +10,7 @@
 
 namespace vexbed::win32 {
 
+inline constexpr wchar_t kBookmarkClass[] = L"VexbedBookmarks";
 inline constexpr int kBookmarkListId = 1;
 inline constexpr int kBookmarkGoId = 2;
 inline constexpr int kBookmarkCloseId = 3;

@@ -2,21 +2,12 @@
 
 #include <wincodec.h>
 
+#include "win32/com_owner.h"
 #include "win32/wide_text.h"
 
 namespace vexbed::win32 {
 
 namespace {
-
-template <typename T>
-struct Released {
-  T* pointer = nullptr;
-  ~Released() {
-    if (pointer != nullptr) pointer->Release();
-  }
-  T** operator&() { return &pointer; }
-  T* operator->() const { return pointer; }
-};
 
 HBITMAP DecodeInto(IWICBitmapSource* source, UINT width, UINT height) {
   BITMAPINFO info{};

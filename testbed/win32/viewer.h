@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/find_walk.h"
+#include "win32/find_job.h"
 #include "core/preview_files.h"
 #include "core/viewer_start.h"
 #include "win32/page_view.h"
@@ -55,7 +56,7 @@ class Viewer {
   // Tools (viewer_tools.cpp).
   void GoToEntered();
   void FindNext();
-  void FindDone();
+  void FindDone(LPARAM job);
   void StopFind();
   void ShowBookmarks();
   void RotateAndSave();
@@ -79,10 +80,9 @@ class Viewer {
   HWND tooltip_ = nullptr;
   std::unique_ptr<PageView> page_;
 
-  // The find runs off the window's thread and can be stopped.
-  std::thread find_thread_;
-  std::atomic_bool stop_find_ = false;
-  core::FindOutcome find_outcome_;
+  // The find runs off the window's thread and can be stopped; empty when
+  // no find is running.
+  std::shared_ptr<FindJob> find_;
   std::string find_text_;
 };
 

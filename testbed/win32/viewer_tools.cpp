@@ -85,7 +85,7 @@ void Viewer::GoToEntered() {
 }
 
 void Viewer::FindNext() {
-  if (find_thread_.joinable()) return;
+  if (find_ != nullptr) return;
   find_text_ = core::TrimmedFindText(EntryText("?FINDTEXTC"));
   SetEntryText("?FINDTEXTC", find_text_);
   if (find_text_.empty()) {
@@ -96,18 +96,13 @@ void Viewer::FindNext() {
   const int start = core::FindStartPage(current_page_, last_match_page_, find_text_ == last_find_text_,
                                         start_.page_count);
   Status(1, core::kSearching);
-  stop_find_ = false;
-  const HWND window = window_;
-  find_thread_ = std::thread([this, window, start, file = file_, text = find_text_, count = start_.page_count] {
-    find_outcome_ = core::FindWalk(file, start, count, text, stop_find_);
-    PostMessageW(window, kFindFinished, 0, 0);
-  });
+  find_ = FindJob::Start(window_, kFindFinished, {file_, start, start_.page_count, find_text_});
 }
 
-void Viewer::FindDone() {
-  if (!find_thread_.joinable()) return;
-  find_thread_.join();
-  const core::FindOutcome outcome = find_outcome_;
+void Viewer::FindDone(LPARAM job) {
+  if (find_ == nullptr || find_->Id() != job) return;  // a stopped find's late word
+  const core::FindOutcome outcome = find_->Outcome();
+  find_.reset();
   if (outcome.kind != core::FindOutcome::Kind::kFound) {
     Status(1, core::FindStatus(outcome));
     return;
@@ -122,10 +117,11 @@ void Viewer::FindDone() {
   Status(1, core::FindStatus(outcome));
 }
 
+// The running call is not waited for: its job drops the answer.
 void Viewer::StopFind() {
-  if (!find_thread_.joinable()) return;
-  stop_find_ = true;
-  find_thread_.join();
+  if (find_ == nullptr) return;
+  find_->Stop();
+  find_.reset();
   if (window_ != nullptr) Status(1, core::FindStatus({core::FindOutcome::Kind::kStopped}));
 }
 

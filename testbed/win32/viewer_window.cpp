@@ -138,13 +138,15 @@ void Viewer::MakeTools() {
   }
 }
 
-HWND Viewer::ToolWindow(const char* label) const {
+int ViewerToolId(const char* label) {
   const auto tools = core::ViewerTools();
   for (std::size_t index = 0; index < tools.size(); ++index) {
-    if (std::strcmp(tools[index].label, label) == 0) return GetDlgItem(window_, kFirstToolId + static_cast<int>(index));
+    if (std::strcmp(tools[index].label, label) == 0) return kFirstToolId + static_cast<int>(index);
   }
-  return nullptr;
+  return 0;
 }
+
+HWND Viewer::ToolWindow(const char* label) const { return GetDlgItem(window_, ViewerToolId(label)); }
 
 void Viewer::SetTooltip(HWND control, const std::wstring& text) {
   TOOLINFOW tool{};
@@ -179,13 +181,13 @@ bool Viewer::Key(const MSG& message) {
   const HWND focus = GetFocus();
   const bool in_entry = focus == ToolWindow(kEntryLabels[0]) || focus == ToolWindow(kEntryLabels[1]);
   switch (message.wParam) {
-    case VK_ESCAPE: StopFind(); return find_thread_.joinable();
+    case VK_ESCAPE: StopFind(); return find_ != nullptr;
     case VK_RETURN:
       if (focus == ToolWindow("?JUMPPAGE")) GoToEntered();
       if (focus == ToolWindow("?FINDTEXTC")) FindNext();
       return in_entry;
   }
-  if (in_entry || find_thread_.joinable()) return false;
+  if (in_entry || find_ != nullptr) return false;
   const int count = start_.page_count;
   switch (message.wParam) {
     case VK_PRIOR: GoToPage(core::StepTarget(core::PageStep::kPrevious, current_page_, count)); return true;
@@ -198,7 +200,7 @@ bool Viewer::Key(const MSG& message) {
 
 void Viewer::Tool(int index) {
   const auto tools = core::ViewerTools();
-  if (index < 0 || index >= static_cast<int>(tools.size()) || find_thread_.joinable()) return;
+  if (index < 0 || index >= static_cast<int>(tools.size()) || find_ != nullptr) return;
   const std::string label = tools[index].label;
   const int count = start_.page_count;
   if (label == "?FIRSTPAGE") GoToPage(core::StepTarget(core::PageStep::kFirst, current_page_, count));
@@ -327,7 +329,7 @@ LRESULT Viewer::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (hooked_ && ThreadWheel().state.pending) WheelStep();
       return 0;
     case kFindFinished:
-      FindDone();
+      FindDone(lparam);
       return 0;
     case WM_CLOSE:
       Close();

@@ -16,6 +16,9 @@ inline constexpr wchar_t kViewerClass[] = L"NolvaneViewer";
 // been shown over `testbed`).
 void RunViewer(HWND testbed, const core::ViewerRequest& request);
 
+// The control id of the viewer's tool with that label, or 0.
+int ViewerToolId(const char* label);
+
 // Closes the thread's open viewer, if any, as its close box does.
 void CloseThreadViewer();
 

@@ -1,6 +1,6 @@
 // The core's text pieces: the bookmark popup, the message text, folder
 // listings, the case-insensitive lookup of sample names and the INI file's
-// line edits.
+// line edits, and the tour's picture names.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,6 +10,9 @@
 #include "core/ini_file.h"
 #include "core/message.h"
 #include "core/sample_paths.h"
+#include "core/shell_layout.h"
+#include "core/testbed_controls.h"
+#include "core/tour_plan.h"
 #include "core_fixture.h"
 #include "samples/temp_folder.h"
 
@@ -161,6 +164,39 @@ TEST(TestBedIniFile, ASaveThatCannotWriteSaysSo) {
   IniFile ini(folder.File("Missing/Vexbed.INI"));
   ini.SetValue("Main", "XPos", "1");
   EXPECT_FALSE(ini.Save());
+}
+
+TEST(TestBedTourNames, NameEachPictureAfterItsControl) {
+  const struct {
+    const char* pressed;
+    int number;
+    const char* name;
+  } rows[] = {
+      {"?BUTTON1", 1, "message-button1-1"},
+      {"?BUTTON1:15", 1, "message-button1-15-1"},
+      {"?BUTTON2", 3, "message-button2-3"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.pressed);
+    EXPECT_EQ(TourMessageName(row.pressed, row.number), row.name);
+  }
+  EXPECT_EQ(TourFilePart("?TAB4_RETRIEVEMETA"), "tab4_retrievemeta");
+}
+
+// The tour presses only what both front ends have.
+TEST(TestBedTourNames, EveryTabAndButtonOfThePlanExists) {
+  for (const TourTab& tab : TourTabs()) {
+    SCOPED_TRACE(tab.tab);
+    bool found = false;
+    for (const Tab& known : TestBedTabs()) found = found || std::string(known.label) == tab.tab;
+    EXPECT_TRUE(found);
+    for (const std::string button : tab.buttons) {
+      SCOPED_TRACE(button);
+      bool pressable = button == kSelectedPageButton;
+      for (const ActionButton& known : ActionButtons()) pressable = pressable || button == known.label;
+      EXPECT_TRUE(pressable);
+    }
+  }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "vexbed_process.h"
 #include "win32/command_ids.h"
 #include "win32/control_ids.h"
-#include "window_robot.h"
+#include "win32/window_robot.h"
 
 namespace vexbed::driver {
 namespace {

@@ -10,10 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "window_robot.h"
+#include "win32/window_robot.h"
 
 namespace vexbed::driver {
 
+using win32::BoxSeen;
+using win32::kPatienceMs;
+using win32::OpenBox;
+using win32::Press;
+using win32::SeenBox;
+using win32::ThreadOf;
+using win32::WaitUntil;
 
 inline constexpr wchar_t kFrameClass[] = L"VexbedFrame";
 inline constexpr wchar_t kTestBedCaption[] = L"Vexbed for Clarion Testbed Window";

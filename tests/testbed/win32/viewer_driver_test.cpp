@@ -6,13 +6,16 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include "core/viewer_layout.h"
+#include "samples/fixtures.h"
 #include "sample_folder.h"
 #include "vexbed_process.h"
 #include "win32/command_ids.h"
 #include "win32/control_ids.h"
-#include "window_robot.h"
+#include "win32/window_robot.h"
 
 namespace vexbed::driver {
 namespace {
@@ -37,26 +40,8 @@ int PreviewFiles() {
   return count;
 }
 
-struct ThreadWindow {
-  DWORD thread;
-  HWND found;
-};
-
-BOOL CALLBACK NoteViewer(HWND window, LPARAM argument) {
-  auto* search = reinterpret_cast<ThreadWindow*>(argument);
-  wchar_t name[32] = {};
-  GetClassNameW(window, name, 32);
-  if (std::wstring(name) != kViewerClass || !IsWindowVisible(window)) return TRUE;
-  search->found = window;
-  return FALSE;
-}
-
 // The viewer open on `thread`, or nullptr.
-HWND ViewerOf(DWORD thread) {
-  ThreadWindow search{thread, nullptr};
-  EnumThreadWindows(thread, NoteViewer, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
+HWND ViewerOf(DWORD thread) { return win32::ThreadWindow(thread, kViewerClass); }
 
 void Click(HWND window, int id) {
   PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
@@ -143,6 +128,57 @@ TEST_F(Viewer, TheWheelTurnsOnePagePerStepInFitPage) {
   PostMessageW(viewer_, WM_CLOSE, 0, 0);
   EXPECT_EQ(vexbed_.CloseAndWait(), 0u);
 }
+
+// A find through a long document without a match, stopped while its walk
+// runs: Escape gives the viewer back at once, with the page keys working
+// and the page unchanged; the close box closes it, previews and all.
+constexpr int kLongPdfPages = 1200;
+constexpr DWORD kStopWithinMs = 5000;
+constexpr wchar_t kNoMatch[] = L"orbit";
+
+enum class FindStop { kEscape, kCloseBox };
+
+class LongFind : public testing::TestWithParam<FindStop> {
+ protected:
+  void SetUp() override {
+    before_ = PreviewFiles();
+    std::ofstream(folder_.Path() / "Good.Pdf", std::ios::binary) << nvtest::NumberedPdf(kLongPdfPages);
+    vexbed_ = std::make_unique<VexbedProcess>(folder_.Path());
+    testbed_ = vexbed_->WaitForChildren(kTestBedCaption, 1).at(0);
+    Click(testbed_, win32::ControlId("?BUTTON1:22"));
+    ASSERT_TRUE(WaitUntil([this] { return (viewer_ = ViewerOf(ThreadOf(testbed_))) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"1"; })) << "the first page is shown";
+  }
+
+  SampleFolder folder_;
+  std::unique_ptr<VexbedProcess> vexbed_;
+  HWND testbed_ = nullptr;
+  HWND viewer_ = nullptr;
+  int before_ = 0;
+};
+
+TEST_P(LongFind, StopsAtOnce) {
+  SendMessageW(GetDlgItem(viewer_, ToolId("?FINDTEXTC")), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kNoMatch));
+  Click(viewer_, ToolId("?FINDPAGE"));
+  if (GetParam() == FindStop::kEscape) {
+    PostMessageW(viewer_, WM_KEYDOWN, VK_ESCAPE, 0);
+    Click(viewer_, ToolId("?NEXTPAGE"));
+    EXPECT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"2"; }, kStopWithinMs))
+        << "the page keys work again once the find has stopped";
+    PostMessageW(viewer_, WM_CLOSE, 0, 0);
+  } else {
+    PostMessageW(viewer_, WM_CLOSE, 0, 0);
+  }
+  EXPECT_TRUE(WaitUntil([this] { return !IsWindow(viewer_); }, kStopWithinMs));
+  EXPECT_TRUE(WaitUntil([this] { return IsWindowEnabled(testbed_) != FALSE; }, kStopWithinMs));
+  EXPECT_EQ(PreviewFiles(), before_);
+  EXPECT_EQ(vexbed_->CloseAndWait(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LongFind, testing::Values(FindStop::kEscape, FindStop::kCloseBox),
+                         [](const testing::TestParamInfo<FindStop>& row) {
+                           return row.param == FindStop::kEscape ? "Escape" : "CloseBox";
+                         });
 
 }  // namespace
 }  // namespace vexbed::driver

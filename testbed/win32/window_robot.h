@@ -1,7 +1,8 @@
 // Working the program's windows as a user does: waiting for a window,
 // pressing a button, and reading and answering the message boxes its thread
 // shows (found among the thread's windows by the dialog class) with their
-// one OK button.
+// one OK button. The tour works the program this way, and so does the test
+// driver from outside.
 #pragma once
 
 #include <windows.h>
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace vexbed::driver {
+namespace vexbed::win32 {
 
 // How long a window or a message box may take to appear.
 inline constexpr DWORD kPatienceMs = 30000;
@@ -31,6 +32,9 @@ struct SeenBox {
 // For the test's failure messages.
 void PrintTo(const SeenBox& box, std::ostream* out);
 
+// The thread's visible top-level window of that class, or nullptr.
+HWND ThreadWindow(DWORD thread, const wchar_t* window_class);
+
 // The open message box of the thread, or nullptr.
 HWND OpenBox(DWORD thread);
 
@@ -40,4 +44,4 @@ HWND OpenBox(DWORD thread);
 using BoxSeen = std::function<void(HWND box)>;
 std::vector<SeenBox> Press(HWND window, int id, const BoxSeen& seen = {});
 
-}  // namespace vexbed::driver
+}  // namespace vexbed::win32

@@ -1,12 +1,12 @@
-#include "window_robot.h"
+#include "win32/window_robot.h"
 
 #include <thread>
 
 #include "win32/wide_text.h"
 
-namespace vexbed::driver {
+namespace vexbed::win32 {
 
-using win32::Utf8;
+
 
 namespace {
 
@@ -30,11 +30,20 @@ std::string Lines(const std::wstring& text) {
   return joined;
 }
 
-BOOL CALLBACK NoteBox(HWND window, LPARAM found) {
-  wchar_t name[16] = {};
-  GetClassNameW(window, name, 16);
-  if (std::wstring(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
-  *reinterpret_cast<HWND*>(found) = window;
+constexpr wchar_t kDialogClass[] = L"#32770";
+constexpr int kClassNameUnits = 64;
+
+struct ClassSearch {
+  const wchar_t* window_class;
+  HWND found;
+};
+
+BOOL CALLBACK NoteWindow(HWND window, LPARAM argument) {
+  auto* search = reinterpret_cast<ClassSearch*>(argument);
+  wchar_t name[kClassNameUnits] = {};
+  GetClassNameW(window, name, kClassNameUnits);
+  if (std::wstring(name) != search->window_class || !IsWindowVisible(window)) return TRUE;
+  search->found = window;
   return FALSE;
 }
 
@@ -44,11 +53,13 @@ void PrintTo(const SeenBox& box, std::ostream* out) {
   *out << "[" << box.caption << "] \"" << box.text << "\"";
 }
 
-HWND OpenBox(DWORD thread) {
-  HWND found = nullptr;
-  EnumThreadWindows(thread, NoteBox, reinterpret_cast<LPARAM>(&found));
-  return found;
+HWND ThreadWindow(DWORD thread, const wchar_t* window_class) {
+  ClassSearch search{window_class, nullptr};
+  EnumThreadWindows(thread, NoteWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
+
+HWND OpenBox(DWORD thread) { return ThreadWindow(thread, kDialogClass); }
 
 bool WaitUntil(const std::function<bool()>& ready, DWORD patience_ms) {
   const ULONGLONG end = GetTickCount64() + patience_ms;
@@ -93,4 +104,4 @@ std::vector<SeenBox> Press(HWND window, int id, const BoxSeen& seen_box) {
   return seen;
 }
 
-}  // namespace vexbed::driver
+}  // namespace vexbed::win32
