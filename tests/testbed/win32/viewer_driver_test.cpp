@@ -9,7 +9,9 @@
 #include <fstream>
 #include <memory>
 
+#include "core/page_geometry.h"
 #include "core/viewer_layout.h"
+#include "core/wheel_step.h"
 #include "samples/fixtures.h"
 #include "sample_folder.h"
 #include "vexbed_process.h"
@@ -125,6 +127,76 @@ TEST_F(Viewer, TheWheelTurnsOnePagePerStepInFitPage) {
   Wheel(viewer_, WHEEL_DELTA);
   EXPECT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"2"; }));
   EXPECT_EQ(EntryPage(viewer_), L"2") << "Shift and Ctrl are left to the window";
+  PostMessageW(viewer_, WM_CLOSE, 0, 0);
+  EXPECT_EQ(vexbed_.CloseAndWait(), 0u);
+}
+
+// The wheel's step events are handled one at a time: each notch is given
+// time to be taken before the next comes.
+constexpr DWORD kNotchPauseMs = 200;
+// More single notches than scroll a zoomed page from its top to its bottom
+// and on.
+constexpr int kNotchesThroughAPage = core::kBottomScroll / core::kScrollPerNotch + 4;
+
+void Notch(HWND viewer, int notches) {
+  Wheel(viewer, notches * WHEEL_DELTA);
+  Sleep(kNotchPauseMs);
+}
+
+HWND PageView(HWND viewer) {
+  return FindWindowExW(FindWindowExW(viewer, nullptr, L"VexbedPageArea", nullptr), nullptr, L"VexbedPageView",
+                       nullptr);
+}
+
+void ZoomIn(HWND viewer) {
+  Click(viewer, ToolId("?ZOOMPAGE"));
+  ASSERT_TRUE(WaitUntil([viewer] { return (GetWindowLongPtrW(PageView(viewer), GWL_STYLE) & WS_VSCROLL) != 0; }))
+      << "Zoom In shows scroll bars";
+}
+
+TEST_F(Viewer, ZoomedTheWheelRunsOnIntoTheNextPageAtItsTopAndBackAtTheBottom) {
+  SetForegroundWindow(viewer_);
+  ASSERT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"1"; })) << "the first page is shown";
+  ZoomIn(viewer_);
+  int notches = 0;
+  while (EntryPage(viewer_) == L"1" && notches < kNotchesThroughAPage) {
+    Notch(viewer_, -1);
+    ++notches;
+  }
+  EXPECT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"2"; }))
+      << "wheel down at the bottom runs on to the next page";
+  EXPECT_GT(notches, 1) << "the first notches scroll the page";
+  Notch(viewer_, 1);
+  EXPECT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"1"; }))
+      << "the next page was shown at its top: wheel up turns back at once";
+  Notch(viewer_, -1);
+  EXPECT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"2"; }))
+      << "the previous page was shown at its bottom: wheel down turns on at once";
+  Notch(viewer_, -1);
+  EXPECT_EQ(EntryPage(viewer_), L"2") << "from the top a notch scrolls";
+  PostMessageW(viewer_, WM_CLOSE, 0, 0);
+  EXPECT_EQ(vexbed_.CloseAndWait(), 0u);
+}
+
+class OnePageViewer : public Viewer {
+ protected:
+  void SetUp() override {
+    std::ofstream(folder_.Path() / "Good.Pdf", std::ios::binary) << nvtest::NumberedPdf(1);
+    Viewer::SetUp();
+  }
+};
+
+TEST_F(OnePageViewer, TheWheelDoesNotTurnInFitPageOrZoomed) {
+  SetForegroundWindow(viewer_);
+  ASSERT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"1"; })) << "the page is shown";
+  Notch(viewer_, -1);
+  Notch(viewer_, 1);
+  EXPECT_EQ(EntryPage(viewer_), L"1") << "Fit Page";
+  ZoomIn(viewer_);
+  for (int notch = 0; notch < kNotchesThroughAPage; ++notch) Notch(viewer_, -1);
+  for (int notch = 0; notch < kNotchesThroughAPage; ++notch) Notch(viewer_, 1);
+  EXPECT_EQ(EntryPage(viewer_), L"1") << "Zoom In";
+  EXPECT_TRUE(IsWindow(viewer_));
   PostMessageW(viewer_, WM_CLOSE, 0, 0);
   EXPECT_EQ(vexbed_.CloseAndWait(), 0u);
 }
