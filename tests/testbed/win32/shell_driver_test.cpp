@@ -1,13 +1,19 @@
 // The frame and its windows as a user meets them: the first TestBed on its
 // own, every TestBed and About window on a thread of its own, the program
-// ending with the frame, and stopping at load time without Nolvane.dll.
+// ending with the frame, two TestBeds calling the library at once, and
+// stopping at load time without Nolvane.dll.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fstream>
 #include <set>
+#include <thread>
 
 #include "sample_folder.h"
 #include "vexbed_process.h"
+#include "samples/fixtures.h"
 #include "win32/command_ids.h"
+#include "win32/control_ids.h"
 
 namespace vexbed::driver {
 namespace {
@@ -45,6 +51,41 @@ TEST(Shell, EveryTestBedAndAboutWindowRunsOnAThreadOfItsOwn) {
   EXPECT_EQ(threads.size(), 6u);
   for (HWND window : testbeds) EXPECT_TRUE(Answers(window)) << "TestBed";
   for (HWND window : abouts) EXPECT_TRUE(Answers(window)) << "About";
+  EXPECT_EQ(vexbed.CloseAndWait(), 0u);
+}
+
+// A find through a long document without a match is slow enough for the
+// two windows' calls to overlap.
+constexpr int kLongPdfPages = 1200;
+
+TEST(Shell, TwoTestBedsCallTheLibraryAtOnce) {
+  const SampleFolder folder;
+  std::ofstream(folder.Path() / "Textsearch.Pdf", std::ios::binary) << nvtest::NumberedPdf(kLongPdfPages);
+  VexbedProcess vexbed(folder.Path());
+  vexbed.WaitForChildren(kTestBedCaption, 1);
+  vexbed.Choose(win32::kCommandTestBed);
+  const std::vector<HWND> testbeds = vexbed.WaitForChildren(kTestBedCaption, 2);
+  ASSERT_EQ(testbeds.size(), 2u);
+  ASSERT_NE(ThreadOf(testbeds[0]), ThreadOf(testbeds[1]));
+  for (HWND window : testbeds) ASSERT_TRUE(Answers(window));
+
+  // Each window's box waits until the other window shows its own: neither
+  // call holds the other back.
+  std::atomic<int> boxes_open{0};
+  std::atomic<int> met{0};
+  const BoxSeen meet = [&](HWND) {
+    ++boxes_open;
+    if (WaitUntil([&] { return boxes_open.load() == 2; })) ++met;
+  };
+  const int find = win32::ControlId("?BUTTON1:17");
+  std::vector<SeenBox> seen[2];
+  std::thread second([&] { seen[1] = Press(testbeds[1], find, meet); });
+  seen[0] = Press(testbeds[0], find, meet);
+  second.join();
+  const std::vector<SeenBox> expected{{"Find PDF Text", "No matches found."}};
+  EXPECT_EQ(seen[0], expected);
+  EXPECT_EQ(seen[1], expected);
+  EXPECT_EQ(met.load(), 2) << "both windows showed their answers at the same time";
   EXPECT_EQ(vexbed.CloseAndWait(), 0u);
 }
 
