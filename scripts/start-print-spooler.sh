@@ -58,6 +58,23 @@ add_queue() {
   as_root cupsaccept "$queue"
 }
 
+# Wine sends what it prints untyped, as PostScript, named after the
+# document, and CUPS types an untyped job by its name before its content:
+# a job named "x.pdf" was taken for a PDF and failed. Content that begins
+# as PostScript is PostScript here, whatever its name.
+types=/etc/cups/nolvane-postscript.types
+postscript_first='application/postscript priority(150)'
+write_types() {
+  if [[ -f "$types" && "$(cat "$types")" == "$postscript_first" ]]; then return; fi
+  echo "$postscript_first" | as_root tee "$types" >/dev/null
+  # A running spooler reads its types again when it hangs up.
+  if spooler_answers; then
+    as_root pkill -HUP -x cupsd
+    sleep 1
+  fi
+}
+
+write_types
 start_spooler
 write_instance_settings
 add_queue

@@ -48,25 +48,34 @@ LRESULT CALLBACK DialogAnswerer::OnCbt(int code, WPARAM wparam, LPARAM lparam) {
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
-void DialogAnswerer::Answer(HWND window) {
+std::optional<SeenDialog> AnswerPrintDialog(HWND window, const DialogAnswer& answer) {
   const HWND page = PageWithRangeFields(window);
-  if (page == nullptr || window == answered_) return;
-  answered_ = window;
-  ++dialogs_seen_;
-  seen_.owner = GetWindow(window, GW_OWNER);
-  seen_.pages_enabled = Enabled(page, rad3);
-  seen_.selection_enabled = Enabled(page, rad2);
-  seen_.print_to_file_enabled = Enabled(page, chx1);
-  if (answer_.from != 0) {
+  if (page == nullptr) return std::nullopt;
+  SeenDialog seen;
+  seen.owner = GetWindow(window, GW_OWNER);
+  seen.pages_enabled = Enabled(page, rad3);
+  seen.selection_enabled = Enabled(page, rad2);
+  seen.print_to_file_enabled = Enabled(page, chx1);
+  if (answer.from != 0) {
     CheckRadioButton(page, rad1, rad3, rad3);
-    SetDlgItemInt(page, edt1, static_cast<UINT>(answer_.from), FALSE);
-    SetDlgItemInt(page, edt2, static_cast<UINT>(answer_.to), FALSE);
+    SetDlgItemInt(page, edt1, static_cast<UINT>(answer.from), FALSE);
+    SetDlgItemInt(page, edt2, static_cast<UINT>(answer.to), FALSE);
   }
-  if (answer_.while_open) answer_.while_open();
+  if (answer.while_open) answer.while_open();
   // Pressing the button: its command, queued for the dialog's own loop.
-  const int button = answer_.print ? IDOK : IDCANCEL;
+  const int button = answer.print ? IDOK : IDCANCEL;
   PostMessageW(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(window, button)));
+  return seen;
+}
+
+void DialogAnswerer::Answer(HWND window) {
+  if (window == answered_) return;
+  const std::optional<SeenDialog> seen = AnswerPrintDialog(window, answer_);
+  if (!seen) return;
+  answered_ = window;
+  ++dialogs_seen_;
+  seen_ = *seen;
 }
 
 }  // namespace nvwin

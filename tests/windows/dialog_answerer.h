@@ -1,12 +1,14 @@
-// Answers the print dialog from inside the test, on the test's own thread:
-// a CBT hook sees the dialog activated, fills the From and To fields when
-// asked, runs the test's probe while it is open, then presses Print or
-// Cancel. No timers and no reading of the screen.
+// Answers the print dialog: fills the From and To fields when asked, runs
+// the test's probe while it is open, then presses Print or Cancel. Inside
+// the test, on the test's own thread, a CBT hook sees the dialog activated;
+// another program's dialog is answered through its window alone. No timers
+// and no reading of the screen.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 
 namespace nvwin {
 
@@ -25,6 +27,10 @@ struct SeenDialog {
   bool selection_enabled = true;
   bool print_to_file_enabled = true;
 };
+
+// Answers `window` when it is a print dialog, of this program or another;
+// nothing when it is some other window.
+std::optional<SeenDialog> AnswerPrintDialog(HWND window, const DialogAnswer& answer);
 
 class DialogAnswerer {
  public:

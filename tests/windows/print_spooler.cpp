@@ -75,6 +75,10 @@ std::optional<std::string> LandedPdf(const std::string& document_name) {
 
 bool AnythingLanded(const std::string& document_name) { return Exists(OutputPath(document_name)); }
 
+void DiscardLanded(const std::string& document_name) {
+  DeleteFileW(nv::platform::Widen(OutputPath(document_name)).value().c_str());
+}
+
 PrinterDc::PrinterDc() : dc_(CreateDCW(nullptr, QueueName().c_str(), nullptr, nullptr)) {
   if (dc_ == nullptr) throw std::runtime_error("no device context on the test queue");
 }

@@ -24,6 +24,9 @@ std::string NewDocumentName();
 std::optional<std::string> LandedPdf(const std::string& document_name);
 // Whether cups-pdf has written anything for the job of that name.
 bool AnythingLanded(const std::string& document_name);
+// Removes what an earlier run left for a job of that name, for a document
+// name that cannot be made new.
+void DiscardLanded(const std::string& document_name);
 
 // A device context on the queue with its default settings.
 class PrinterDc {

@@ -1,23 +1,31 @@
 // The viewer a TestBed button opens: on that window's thread, keeping it
 // disabled until the viewer closes while another TestBed goes on working,
-// its preview files gone after each way of closing, and the wheel turning
-// pages as WM_MOUSEWHEEL reaches the viewer thread's queue.
+// its preview files gone after each way of closing, the wheel turning
+// pages as WM_MOUSEWHEEL reaches the viewer thread's queue, and printing
+// onto the CUPS queue.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/page_geometry.h"
 #include "core/viewer_layout.h"
 #include "core/wheel_step.h"
+#include "print_module/printed_pages.h"
 #include "samples/fixtures.h"
 #include "sample_folder.h"
 #include "vexbed_process.h"
 #include "win32/command_ids.h"
 #include "win32/control_ids.h"
 #include "win32/window_robot.h"
+#include "windows/dialog_answerer.h"
+#include "windows/print_spooler.h"
+#include "windows/windows_fixtures.h"
 
 namespace vexbed::driver {
 namespace {
@@ -251,6 +259,69 @@ INSTANTIATE_TEST_SUITE_P(Ways, LongFind, testing::Values(FindStop::kEscape, Find
                          [](const testing::TestParamInfo<FindStop>& row) {
                            return row.param == FindStop::kEscape ? "Escape" : "CloseBox";
                          });
+
+// Printing from the viewer onto the CUPS queue, the print dialog answered
+// from here: it is owned by the viewer, keeps it disabled while open, and
+// leaves it working after; the chosen pages of numbered test pages land in
+// the PDF cups-pdf writes for the job, which is named after the file.
+class ViewerPrint : public Viewer {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(nvwin::QueueKnown()) << "Wine does not list the CUPS queue";
+    ASSERT_TRUE(SetDefaultPrinterW(nvwin::QueueName().c_str()));
+    std::ofstream(folder_.Path() / "Good.Pdf", std::ios::binary) << nvprinttest::BarredPdf(4);
+    nvwin::DiscardLanded(kJobName);
+    Viewer::SetUp();
+  }
+
+  // Presses the print tool and answers the dialog as `answer` says.
+  nvwin::SeenDialog AnswerPrint(nvwin::DialogAnswer answer) {
+    Click(viewer_, ToolId("?PRINTPDF"));
+    HWND dialog = nullptr;
+    EXPECT_TRUE(WaitUntil([&] { return (dialog = win32::ThreadWindow(ThreadOf(viewer_), L"#32770")) != nullptr; }))
+        << "the print dialog opens";
+    answer.while_open = [this] { viewer_enabled_while_open_ = IsWindowEnabled(viewer_) != FALSE; };
+    const std::optional<nvwin::SeenDialog> seen = nvwin::AnswerPrintDialog(dialog, answer);
+    EXPECT_TRUE(seen.has_value()) << "a print dialog, with its range fields";
+    EXPECT_TRUE(WaitUntil([this] { return IsWindowEnabled(viewer_) != FALSE; })) << "the viewer works again";
+    EXPECT_EQ(win32::OpenBox(ThreadOf(viewer_)), nullptr) << "no failure is shown";
+    return seen.value_or(nvwin::SeenDialog{});
+  }
+
+  static constexpr char kJobName[] = "Good.Pdf";
+  bool viewer_enabled_while_open_ = true;
+};
+
+TEST_F(ViewerPrint, ARangeLandsOnTheQueue) {
+  ASSERT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"1"; })) << "the first page is shown";
+  const nvwin::SeenDialog seen = AnswerPrint({.from = 2, .to = 3});
+  EXPECT_EQ(seen.owner, viewer_);
+  EXPECT_TRUE(seen.pages_enabled);
+  EXPECT_FALSE(seen.selection_enabled);
+  EXPECT_FALSE(seen.print_to_file_enabled);
+  EXPECT_FALSE(viewer_enabled_while_open_);
+  const std::optional<std::string> landed = nvwin::LandedPdf(kJobName);
+  ASSERT_TRUE(landed.has_value()) << "nothing landed for the job " << kJobName;
+  // Wine's dialog keeps the From and To it was given but never reports
+  // PD_PAGENUMS back, so there the choice reads as all pages.
+  const std::vector<int> chosen =
+      nvwin::RunningUnderWine() ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{2, 3};
+  EXPECT_EQ(nvprinttest::PageNumbers(nvprinttest::ReadPrintedPages(*landed)), chosen);
+  EXPECT_EQ(EntryPage(viewer_), L"1") << "the viewer stays on its page";
+  PostMessageW(viewer_, WM_CLOSE, 0, 0);
+  EXPECT_EQ(vexbed_.CloseAndWait(), 0u);
+}
+
+TEST_F(ViewerPrint, ACancelledDialogShowsNothingAndTheWheelTurnsAgain) {
+  SetForegroundWindow(viewer_);
+  ASSERT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"1"; })) << "the first page is shown";
+  AnswerPrint({.print = false});
+  EXPECT_FALSE(viewer_enabled_while_open_);
+  Wheel(viewer_, -3 * WHEEL_DELTA);
+  EXPECT_TRUE(WaitUntil([this] { return EntryPage(viewer_) == L"2"; })) << "the wheel is collected again";
+  PostMessageW(viewer_, WM_CLOSE, 0, 0);
+  EXPECT_EQ(vexbed_.CloseAndWait(), 0u);
+}
 
 }  // namespace
 }  // namespace vexbed::driver
