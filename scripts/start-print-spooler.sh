@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the CUPS spooler if it is not running and makes sure it has a
-# cups-pdf queue that the printing tests print through. Safe to run again:
-# an existing queue and its settings are left as they are.
+# cups-pdf queue that the printing tests print through, and that it types
+# the PostScript Wine sends by its content. Safe to run again: an existing
+# queue and its settings are left as they are.
 #
 # NOLVANE_TEST_PRINTER: the queue's name (default Nolvane_Test_PDF).
 # NOLVANE_TEST_PRINT_OUT: where cups-pdf writes the printed PDFs, one folder
