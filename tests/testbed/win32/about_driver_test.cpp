@@ -98,9 +98,16 @@ class AboutButtons : public testing::Test {
  protected:
   void SetUp() override {
     vexbed_.WaitForChildren(kTestBedCaption, 1);
-    vexbed_.Choose(win32::kCommandAbout);
-    about_ = vexbed_.WaitForChildren(kAboutCaption, 1).at(0);
-    ASSERT_TRUE(WaitUntil([this] { return IsWindowVisible(about_) != FALSE; }));
+    about_ = OpenAbout();
+    ASSERT_NE(about_, nullptr);
+  }
+
+  // Sent, not posted: the frame answers once the window is open and placed
+  // as its section says.
+  HWND OpenAbout() const {
+    SendMessageW(vexbed_.Frame(), WM_COMMAND, win32::kCommandAbout, 0);
+    const std::vector<HWND> open = vexbed_.Children(kAboutCaption);
+    return open.size() == 1 ? open[0] : nullptr;
   }
   void TearDown() override { EXPECT_EQ(vexbed_.CloseAndWait(), 0u); }
 
@@ -151,19 +158,17 @@ TEST_F(AboutButtons, CloseAndTheCloseBoxCloseTheWindowWithItsSectionSaved) {
       {"Close", [](HWND about) { Press(about, ButtonId(core::AboutCommand::kClose)); }, 24},
       {"close box", [](HWND about) { PostMessageW(about, WM_SYSCOMMAND, SC_CLOSE, 0); }, 36},
   };
+  HWND about = about_;
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
-    const std::vector<HWND> open = vexbed_.WaitForChildren(kAboutCaption, 1);
-    ASSERT_EQ(open.size(), 1u);
-    const HWND about = open[0];
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(about) != FALSE; }));
+    ASSERT_NE(about, nullptr);
     SetWindowPos(about, nullptr, win32::PixelsAcross(way.x_units), 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     way.close(about);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }));
     std::ifstream in(ini_path, std::ios::binary);
     const core::IniLines ini{std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
     EXPECT_EQ(ini.Value(core::kAboutSection, "XPos"), std::to_string(way.x_units));
-    vexbed_.Choose(win32::kCommandAbout);
+    about = OpenAbout();
   }
 }
 
