@@ -102,10 +102,8 @@ class AboutButtons : public testing::Test {
     ASSERT_NE(about_, nullptr);
   }
 
-  // Sent, not posted: the frame answers once the window is open and placed
-  // as its section says.
   HWND OpenAbout() const {
-    SendMessageW(vexbed_.Frame(), WM_COMMAND, win32::kCommandAbout, 0);
+    vexbed_.ChooseAndWait(win32::kCommandAbout);
     const std::vector<HWND> open = vexbed_.Children(kAboutCaption);
     return open.size() == 1 ? open[0] : nullptr;
   }

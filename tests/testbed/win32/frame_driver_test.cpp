@@ -9,7 +9,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -86,9 +85,9 @@ class FrameChildren : public testing::Test {
  protected:
   void SetUp() override {
     testbed_ = vexbed_.WaitForChildren(kTestBedCaption, 1).at(0);
-    vexbed_.Choose(win32::kCommandAbout);
-    about_ = vexbed_.WaitForChildren(kAboutCaption, 1).at(0);
-    ASSERT_TRUE(WaitUntil([this] { return IsWindowVisible(about_) != FALSE; }));
+    ASSERT_TRUE(WaitUntil([this] { return IsWindowVisible(testbed_) != FALSE; }));
+    vexbed_.ChooseAndWait(win32::kCommandAbout);
+    about_ = vexbed_.Children(kAboutCaption).at(0);
   }
   void TearDown() override { EXPECT_EQ(vexbed_.CloseAndWait(), 0u); }
 
@@ -138,7 +137,10 @@ TEST_F(FrameChildren, CascadeStaircasesTheChildrenFromTheClientsCorner) {
   std::vector<core::Point> seen;
   WaitUntil([&] {
     seen.clear();
-    for (HWND child : children) seen.push_back({PlaceOf(vexbed_, child).left, PlaceOf(vexbed_, child).top});
+    for (HWND child : children) {
+      const Place place = PlaceOf(vexbed_, child);
+      seen.push_back({place.left, place.top});
+    }
     return seen == corners;
   });
   ASSERT_EQ(seen.size(), corners.size());
@@ -149,22 +151,27 @@ TEST_F(FrameChildren, CascadeStaircasesTheChildrenFromTheClientsCorner) {
   }
 }
 
+// Minimised children moved away are lined up again along the client's
+// bottom edge, from its left, side by side.
 TEST_F(FrameChildren, ArrangeIconsLinesTheMinimisedChildrenUpAtTheBottom) {
-  for (HWND child : {testbed_, about_}) PostMessageW(child, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  const HWND children[] = {testbed_, about_};
+  for (HWND child : children) PostMessageW(child, WM_SYSCOMMAND, SC_MINIMIZE, 0);
   ASSERT_TRUE(WaitUntil([&] { return IsIconic(testbed_) && IsIconic(about_); }));
   const SIZE area = ClientArea(vexbed_);
-  for (HWND child : {testbed_, about_}) {
-    SetWindowPos(child, nullptr, area.cx / 3, area.cy / 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int away = area.cy / 3;
+  for (HWND child : children) {
+    SetWindowPos(child, nullptr, area.cx / 3, away, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   vexbed_.Choose(CommandId(MenuCommand::kArrangeIcons));
-  ASSERT_TRUE(WaitUntil([&] { return PlaceOf(vexbed_, testbed_).top != area.cy / 3; }));
+  ASSERT_TRUE(WaitUntil([&] { return PlaceOf(vexbed_, testbed_).top != away && PlaceOf(vexbed_, about_).top != away; }));
   std::vector<Place> icons{PlaceOf(vexbed_, testbed_), PlaceOf(vexbed_, about_)};
   std::sort(icons.begin(), icons.end(), [](const Place& a, const Place& b) { return a.left < b.left; });
-  EXPECT_EQ(icons[0].top, icons[1].top) << testing::PrintToString(icons);
-  EXPECT_LE(icons[0].top + icons[0].height, area.cy) << testing::PrintToString(icons);
-  EXPECT_GT(icons[0].top + icons[0].height, area.cy - GetSystemMetrics(SM_CYMINSPACING)) << testing::PrintToString(icons);
-  EXPECT_LT(icons[0].left, GetSystemMetrics(SM_CXMINSPACING)) << testing::PrintToString(icons);
-  EXPECT_GE(icons[1].left, icons[0].left + icons[0].width) << testing::PrintToString(icons);
+  SCOPED_TRACE(testing::PrintToString(icons));
+  EXPECT_EQ(icons[0].top, icons[1].top);
+  EXPECT_LE(icons[0].top + icons[0].height, area.cy);
+  EXPECT_GT(icons[0].top + icons[0].height, area.cy - GetSystemMetrics(SM_CYMINSPACING));
+  EXPECT_LT(icons[0].left, GetSystemMetrics(SM_CXMINSPACING));
+  EXPECT_GE(icons[1].left, icons[0].left + icons[0].width);
 }
 
 // The window's resizer keeps a resizable child no smaller than designed.
@@ -205,12 +212,13 @@ TEST(Frame, TheWindowMenuListsTheOpenChildrenAndBringsEachForward) {
   const SampleFolder folder;
   VexbedProcess vexbed(folder.Path());
   std::vector<HWND> opened{vexbed.WaitForChildren(kTestBedCaption, 1).at(0)};
-  vexbed.Choose(win32::kCommandTestBed);
-  for (HWND testbed : vexbed.WaitForChildren(kTestBedCaption, 2)) {
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(opened[0]) != FALSE; }));
+  vexbed.ChooseAndWait(win32::kCommandTestBed);
+  for (HWND testbed : vexbed.Children(kTestBedCaption)) {
     if (testbed != opened[0]) opened.push_back(testbed);
   }
-  vexbed.Choose(win32::kCommandAbout);
-  opened.push_back(vexbed.WaitForChildren(kAboutCaption, 1).at(0));
+  vexbed.ChooseAndWait(win32::kCommandAbout);
+  opened.push_back(vexbed.Children(kAboutCaption).at(0));
   ASSERT_EQ(opened.size(), 3u);
 
   // Wine keeps a menu in the process that made it: another process reads no
@@ -280,9 +288,9 @@ class PageNumber {
   HWND Edit() const { return edit_; }
 
   void Focus() const {
-    // Sent, not posted, so that the frame has made it the active child, with
-    // the focus, before the click.
-    SendMessageW(vexbed_.Frame(), WM_COMMAND, static_cast<WPARAM>(GetWindowLongPtrW(testbed_, GWLP_ID)), 0);
+    // Waited for, so that the frame has made it the active child, with the
+    // focus, before the click.
+    vexbed_.ChooseAndWait(static_cast<unsigned>(GetWindowLongPtrW(testbed_, GWLP_ID)));
     ASSERT_EQ(ActiveChild(vexbed_), testbed_);
     // The tab control selects the tab it is told to focus and says so; Wine's
     // does so only once it has a focused tab, which the first call gives it.
@@ -310,10 +318,8 @@ TEST(Frame, TheEditMenuCutsCopiesAndPastesInTheFocusedEditOfTheActiveTestBed) {
   const SampleFolder folder;
   VexbedProcess vexbed(folder.Path());
   const HWND first = vexbed.WaitForChildren(kTestBedCaption, 1).at(0);
-  // Shown once made, and working; the second is made while the frame
-  // handles the command, so it is shown and active once that returns.
   ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(first) != FALSE; }));
-  SendMessageW(vexbed.Frame(), WM_COMMAND, win32::kCommandTestBed, 0);
+  vexbed.ChooseAndWait(win32::kCommandTestBed);
   const std::vector<HWND> testbeds = vexbed.Children(kTestBedCaption);
   ASSERT_EQ(testbeds.size(), 2u);
   const HWND second = testbeds[0] == first ? testbeds[1] : testbeds[0];

@@ -93,12 +93,10 @@ struct Opened {
   HWND about;
 };
 
-// About's command is sent, not posted: the frame answers once the window is
-// open and placed as its section says.
 Opened OpenAll(const VexbedProcess& vexbed) {
   const HWND testbed = vexbed.WaitForChildren(kTestBedCaption, 1).at(0);
   WaitUntil([&] { return IsWindowVisible(testbed) != FALSE; });
-  SendMessageW(vexbed.Frame(), WM_COMMAND, win32::kCommandAbout, 0);
+  vexbed.ChooseAndWait(win32::kCommandAbout);
   return {vexbed.Frame(), testbed, vexbed.Children(kAboutCaption).at(0)};
 }
 
