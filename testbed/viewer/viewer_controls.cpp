@@ -1,5 +1,7 @@
 #include "viewer/viewer_controls.h"
 
+#include <cstddef>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,17 +21,14 @@ namespace {
 using core::ToolKind;
 using core::ViewerTool;
 
-struct ButtonSlot {
+// Where a tool made from the layout is kept, by its label.
+template <typename Control>
+struct Slot {
   const char* label;
-  QPushButton* ViewerControls::*button;
+  Control* ViewerControls::*member;
 };
 
-struct EntrySlot {
-  const char* label;
-  QLineEdit* ViewerControls::*entry;
-};
-
-constexpr ButtonSlot kButtonSlots[] = {
+constexpr Slot<QPushButton> kButtonSlots[] = {
     {"?FIRSTPAGE", &ViewerControls::first_page}, {"?PREVIOUSPAGE", &ViewerControls::previous_page},
     {"?NEXTPAGE", &ViewerControls::next_page},   {"?LASTPAGE", &ViewerControls::last_page},
     {"?PRINTPDF", &ViewerControls::print},       {"?ZOOMPAGE", &ViewerControls::zoom},
@@ -38,14 +37,29 @@ constexpr ButtonSlot kButtonSlots[] = {
     {"?CLOSEVIEWER", &ViewerControls::close},
 };
 
-constexpr EntrySlot kEntrySlots[] = {
+constexpr Slot<QLineEdit> kEntrySlots[] = {
     {"?JUMPPAGE", &ViewerControls::jump_page},
     {"?FINDTEXTC", &ViewerControls::find_text},
 };
 
+// A widget under its object name, by which the tests find it.
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+
+// Keeps `control` in the member of `c` that its label's slot names.
+template <typename Control, std::size_t kCount>
+void Keep(Control* control, const char* label, const Slot<Control> (&table)[kCount], ViewerControls& c) {
+  for (const Slot<Control>& slot : table) {
+    if (qstrcmp(slot.label, label) == 0) c.*slot.member = control;
+  }
+}
+
 template <typename Control>
 Control* Place(Control* control, const ViewerTool& tool, const WindowUnits& units) {
-  control->setObjectName(QLatin1String(tool.label));
+  Named(control, tool.label);
   if (*tool.tooltip != '\0') control->setToolTip(QString::fromUtf8(tool.tooltip));
   control->setGeometry(PixelsOf(units, tool.units));
   return control;
@@ -58,21 +72,15 @@ void AddButton(QWidget* tools, const ViewerTool& tool, const WindowUnits& units,
   Place(button, tool, units);
   // A button that shows only its icon is named by its tooltip.
   if (button->text().isEmpty()) button->setAccessibleName(button->toolTip());
-  for (const ButtonSlot& slot : kButtonSlots) {
-    if (qstrcmp(slot.label, tool.label) == 0) c.*slot.button = button;
-  }
+  Keep(button, tool.label, kButtonSlots, c);
 }
 
 void AddEntry(QWidget* tools, const ViewerTool& tool, const WindowUnits& units, ViewerControls& c) {
-  auto* entry = Place(new QLineEdit(tools), tool, units);
-  for (const EntrySlot& slot : kEntrySlots) {
-    if (qstrcmp(slot.label, tool.label) == 0) c.*slot.entry = entry;
-  }
+  Keep(Place(new QLineEdit(tools), tool, units), tool.label, kEntrySlots, c);
 }
 
 QWidget* Toolbar(QWidget* window, ViewerControls& c, const WindowUnits& units) {
-  auto* tools = new QWidget(window);
-  tools->setObjectName(QStringLiteral("?VIEWERTOOLS"));
+  auto* tools = Named(new QWidget(window), "?VIEWERTOOLS");
   tools->setFixedHeight(units.PixelsDown(core::kToolbarHeight));
   tools->setMinimumWidth(units.PixelsAcross(core::kToolbarWidth));
   for (const ViewerTool& tool : core::ViewerTools()) {
@@ -92,30 +100,23 @@ QWidget* Toolbar(QWidget* window, ViewerControls& c, const WindowUnits& units) {
 }
 
 QWidget* PageArea(QWidget* window, ViewerControls& c) {
-  auto* area = new QWidget(window);
-  area->setObjectName(QStringLiteral("pageArea"));
-  c.page_image = new QLabel(area);
-  c.page_image->setObjectName(QStringLiteral("?PAGEIMAGE"));
+  auto* area = Named(new QWidget(window), "pageArea");
+  c.page_image = Named(new QLabel(area), "?PAGEIMAGE");
   c.page_image->setScaledContents(true);
-  c.zoom_image = new QScrollArea(area);
-  c.zoom_image->setObjectName(QStringLiteral("?ZOOMIMAGE"));
+  c.zoom_image = Named(new QScrollArea(area), "?ZOOMIMAGE");
   c.zoom_image->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   c.zoom_image->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  c.zoom_picture = new QLabel;
-  c.zoom_picture->setObjectName(QStringLiteral("zoomPicture"));
+  c.zoom_picture = Named(new QLabel, "zoomPicture");
   c.zoom_image->setWidget(c.zoom_picture);
   c.zoom_image->hide();
   return area;
 }
 
 QStatusBar* StatusBar(QWidget* window, ViewerControls& c) {
-  auto* bar = new QStatusBar(window);
-  bar->setObjectName(QStringLiteral("statusBar"));
-  c.zone1 = new QLabel(bar);
-  c.zone1->setObjectName(QStringLiteral("statusZone1"));
+  auto* bar = Named(new QStatusBar(window), "statusBar");
+  c.zone1 = Named(new QLabel(bar), "statusZone1");
   c.zone1->setFixedWidth(core::kZone1Pixels);
-  c.zone2 = new QLabel(bar);
-  c.zone2->setObjectName(QStringLiteral("statusZone2"));
+  c.zone2 = Named(new QLabel(bar), "statusZone2");
   bar->addWidget(c.zone1);
   bar->addWidget(c.zone2, 1);
   return bar;

@@ -17,7 +17,6 @@ namespace vexbed::win32 {
 namespace {
 
 constexpr COLORREF kBackground = RGB(235, 242, 248);
-constexpr int kButtonIconSide = 16;
 // The credits' texts are one line high and end at the group's edge.
 constexpr int kCreditHeightUnits = 10;
 constexpr int kCreditWidthUnits = 80;

@@ -120,6 +120,13 @@ LRESULT ChildWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_COMMAND:
       if (Command(LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam))) return 0;
       break;
+    case WM_GETMINMAXINFO: {
+      // A resizable window is kept no smaller than its designed size.
+      const LRESULT result = DefMDIChildProcW(window_, message, wparam, lparam);
+      const SIZE least = OuterSize(look_, static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)));
+      if (look_.resizable) reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {least.cx, least.cy};
+      return result;
+    }
     case WM_SIZE:
       if (wparam != SIZE_MINIMIZED) Resized(LOWORD(lparam), HIWORD(lparam));
       break;

@@ -23,7 +23,7 @@ struct ChildLook {
   std::wstring caption;
   int width_units;
   int height_units;
-  bool resizable;
+  bool resizable;  // and then kept no smaller than its designed size
   COLORREF background;
   HICON icon;
 };

@@ -6,6 +6,9 @@
 
 namespace vexbed::win32 {
 
+// The side of the icon a push button shows beside its text, in pixels.
+inline constexpr int kButtonIconSide = 16;
+
 // Loaded once per name and side, shared; never destroyed.
 HICON ResourceIcon(const wchar_t* name, int side);
 // A menu item's picture: the icon on a 32-bit bitmap with alpha.

@@ -15,7 +15,6 @@ constexpr COLORREF kCaptionColour = RGB(128, 0, 0);
 // The heights the tables leave to the platform, in window units.
 constexpr int kAutoButtonHeight = 14;
 constexpr int kAutoDisplayHeight = 9;
-constexpr int kButtonIconSide = 16;
 
 struct Made {
   const wchar_t* window_class;

@@ -27,7 +27,6 @@ namespace vexbed::win32 {
 namespace {
 
 constexpr COLORREF kBackground = RGB(224, 224, 224);
-constexpr int kButtonIconSide = 16;
 constexpr int kSpinWidthUnits = 40;
 constexpr int kSpinHeightUnits = 12;
 
@@ -193,18 +192,8 @@ class TestBedWindow : public ChildWindow {
         result = reinterpret_cast<LRESULT>(brush);
         return true;
       }
-      case WM_GETMINMAXINFO:
-        KeepDesignedSize(*reinterpret_cast<MINMAXINFO*>(lparam));
-        result = 0;
-        return true;
     }
     return false;
-  }
-
-  void KeepDesignedSize(MINMAXINFO& limits) const {
-    RECT outer = PixelRect(0, 0, core::kTestBedWidth, core::kTestBedHeight);
-    AdjustWindowRectEx(&outer, GetWindowLongW(Handle(), GWL_STYLE), FALSE, WS_EX_MDICHILD);
-    limits.ptMinTrackSize = {outer.right - outer.left, outer.bottom - outer.top};
   }
 
   core::SamplePaths paths_;

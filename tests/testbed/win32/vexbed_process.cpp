@@ -87,6 +87,8 @@ std::vector<HWND> VexbedProcess::WaitForChildren(const wchar_t* caption, std::si
 
 void VexbedProcess::Choose(unsigned command) const { PostMessageW(frame_, WM_COMMAND, command, 0); }
 
+void VexbedProcess::ChooseAndWait(unsigned command) const { SendMessageW(frame_, WM_COMMAND, command, 0); }
+
 DWORD VexbedProcess::CloseAndWait() {
   Choose(win32::kCommandExit);
   WaitForSingleObject(process_.hProcess, kPatienceMs);

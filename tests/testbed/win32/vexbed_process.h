@@ -46,6 +46,9 @@ class VexbedProcess {
   std::vector<HWND> WaitForChildren(const wchar_t* caption, std::size_t count) const;
   // Chooses a menu command of the frame.
   void Choose(unsigned command) const;
+  // Chooses it and waits until the frame has handled it: a window it opens
+  // is then open, placed as its INI section says and active.
+  void ChooseAndWait(unsigned command) const;
   // Closes the frame and waits for the process; answers its exit code.
   DWORD CloseAndWait();
 
