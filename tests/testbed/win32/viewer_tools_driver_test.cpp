@@ -219,24 +219,32 @@ TEST_F(ViewerTools, FindGoesToTheMatchingPageOrSaysThereIsNone) {
     const wchar_t* searched;  // the entry afterwards
     int page;
     std::string status;
+    bool enter;  // else the Find Next button
   };
+  // Nothing to find puts the focus into the entry, where Enter then finds.
   const Row rows[] = {
-      {L"  orbit ", L"orbit", kMatchPage,
-       core::FindStatus({core::FindOutcome::Kind::kFound, kMatchPage, matches})},
-      {L"zebra", L"zebra", kMatchPage, core::FindStatus({core::FindOutcome::Kind::kNone})},
-      {L"   ", L"", kMatchPage, core::kEnterFindText},
+      {L"  orbit ", L"orbit", kMatchPage, core::FindStatus({core::FindOutcome::Kind::kFound, kMatchPage, matches}),
+       false},
+      {L"   ", L"", kMatchPage, core::kEnterFindText, false},
+      {L"zebra", L"zebra", kMatchPage, core::FindStatus({core::FindOutcome::Kind::kNone}), true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(Utf8(row.entered));
     SendMessageW(entry, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(row.entered));
     EXPECT_EQ(StatusZone(viewer_, 1), L"") << "a changed find text empties zone 2";
-    Click(viewer_, ToolId("?FINDPAGE"));
+    if (row.enter) {
+      Key(entry, VK_RETURN);
+    } else {
+      Click(viewer_, ToolId("?FINDPAGE"));
+    }
     EXPECT_TRUE(WaitUntil([&] { return StatusZone(viewer_, 1) == Wide(row.status); }))
         << "zone 2 says " << row.status << ", not " << Utf8(StatusZone(viewer_, 1));
     EXPECT_TRUE(Shows(row.page));
     EXPECT_EQ(TextOf(entry), row.searched);
+    if (*row.searched == L'\0') {
+      EXPECT_TRUE(WaitUntil([&] { return FocusOf(thread_) == entry; })) << "the entry has the focus";
+    }
   }
-  EXPECT_TRUE(WaitUntil([&] { return FocusOf(thread_) == entry; })) << "nothing to find: the entry has the focus";
   CloseViewer();
   EXPECT_EQ(vexbed_.CloseAndWait(), 0u);
 }
