@@ -126,6 +126,13 @@ class ViewerTools : public testing::Test {
     return win32::AnswerBox(box);
   }
 
+  // Returns once the viewer's thread is back in a message loop: whatever
+  // its last posted command did is done.
+  void Settle() const {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(viewer_, WM_NULL, 0, 0, SMTO_NORMAL, kPatienceMs, &ignored);
+  }
+
   void CloseViewer() {
     Click(viewer_, ToolId("?CLOSEVIEWER"));
     EXPECT_TRUE(WaitUntil([this] { return !IsWindow(viewer_); }));
@@ -308,12 +315,16 @@ TEST_F(ViewerToolsBookmarks, ListTheBookmarksGoToTheChosenPageAndCloseWithTheVie
   ASSERT_NE(closed, nullptr);
   Click(closed, win32::kBookmarkCloseId);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(closed); }));
-  EXPECT_TRUE(Shows(expected[row].page)) << "closing picks nothing";
+  Settle();
+  EXPECT_EQ(EntryPage(viewer_), std::to_wstring(expected[row].page)) << "closing picks nothing";
+  // A close request reaching the viewer while its bookmark window is open.
   const HWND open = OpenBookmarks();
   ASSERT_NE(open, nullptr);
-  EXPECT_EQ(vexbed_.CloseAndWait(), 0u) << "the program ends with the bookmark window open";
-  EXPECT_FALSE(IsWindow(open));
+  PostMessageW(viewer_, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(viewer_) && !IsWindow(open); }));
+  EXPECT_TRUE(WaitUntil([this] { return IsWindowEnabled(testbed_) != FALSE; })) << "the TestBed works again";
   EXPECT_EQ(PreviewFiles(), previews_before_) << "the viewer's previews went with it";
+  EXPECT_EQ(vexbed_.CloseAndWait(), 0u);
 }
 
 class ViewerToolsRotate : public ViewerTools {
