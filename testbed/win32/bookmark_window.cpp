@@ -65,6 +65,8 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lpar
       if (LOWORD(wparam) == kBookmarkCloseId || LOWORD(wparam) == IDCANCEL) choice->open = false;
       return 0;
     case WM_CLOSE: choice->open = false; return 0;
+    // Also when the viewer that owns it goes first: its loop ends with it.
+    case WM_DESTROY: choice->open = false; return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }
@@ -90,7 +92,7 @@ int ChooseBookmark(HWND viewer, const std::vector<core::BookmarkEntry>& bookmark
     DispatchMessageW(&message);
   }
   if (choice.open) PostQuitMessage(static_cast<int>(message.wParam));
-  DestroyWindow(window);
+  if (IsWindow(window)) DestroyWindow(window);
   return choice.page;
 }
 

@@ -16,14 +16,13 @@
 #include "win32/bookmark_window.h"
 #include "win32/message_box.h"
 #include "win32/viewer.h"
+#include "win32/viewer_window.h"
 #include "win32/wheel_hook.h"
 #include "win32/wide_text.h"
 
 namespace vexbed::win32 {
 
 namespace {
-
-enum RotateButton : int { kCurrentPageButton = 101, kAllPagesButton, kCancelButton };
 
 std::optional<core::RotateChoice> AskRotateChoice(HWND owner) {
   const std::wstring caption = Wide(core::kRotateCaption);

@@ -2,8 +2,6 @@
 
 #include <commctrl.h>
 
-#include <cstring>
-
 #include "core/page_geometry.h"
 #include "core/viewer_layout.h"
 #include "core/viewer_rules.h"
@@ -136,14 +134,6 @@ void Viewer::MakeTools() {
     const RECT place = PixelRect(units);
     MoveWindow(ToolWindow(label), place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
   }
-}
-
-int ViewerToolId(const char* label) {
-  const auto tools = core::ViewerTools();
-  for (std::size_t index = 0; index < tools.size(); ++index) {
-    if (std::strcmp(tools[index].label, label) == 0) return kFirstToolId + static_cast<int>(index);
-  }
-  return 0;
 }
 
 HWND Viewer::ToolWindow(const char* label) const { return GetDlgItem(window_, ViewerToolId(label)); }

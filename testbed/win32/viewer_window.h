@@ -16,8 +16,12 @@ inline constexpr wchar_t kViewerClass[] = L"NolvaneViewer";
 // been shown over `testbed`).
 void RunViewer(HWND testbed, const core::ViewerRequest& request);
 
-// The control id of the viewer's tool with that label, or 0.
+// The control id of the viewer's tool with that label, or 0
+// (viewer_tool_ids.cpp, which the test driver shares).
 int ViewerToolId(const char* label);
+
+// The buttons of Rotate 180's question, by the ids a driver answers it with.
+enum RotateButton : int { kCurrentPageButton = 101, kAllPagesButton, kCancelButton };
 
 // Closes the thread's open viewer, if any, as its close box does.
 void CloseThreadViewer();

@@ -6,8 +6,6 @@
 
 namespace vexbed::win32 {
 
-
-
 namespace {
 
 constexpr int kMessageTextId = 0xFFFF;  // the static text of a message box
@@ -80,14 +78,19 @@ std::vector<SeenBox> AnswerBoxesWhile(DWORD thread, const std::atomic_bool& busy
   while (WaitUntil([&] { return !busy || (box = OpenBox(thread)) != nullptr; })) {
     if (!busy) break;
     if (heard) heard(box);
-    seen.push_back({Utf8(TextOf(box)), Lines(TextOf(GetDlgItem(box, kMessageTextId)))});
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-    WaitUntil([&] { return !IsWindow(box); });
+    seen.push_back(AnswerBox(box));
   }
   return seen;
 }
 
 }  // namespace
+
+SeenBox AnswerBox(HWND box) {
+  const SeenBox seen{Utf8(TextOf(box)), Lines(TextOf(GetDlgItem(box, kMessageTextId)))};
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  WaitUntil([box] { return !IsWindow(box); });
+  return seen;
+}
 
 // The press is the notification a click sends its window, sent from a
 // thread of its own, which returns once the window's thread has handled

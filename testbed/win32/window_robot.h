@@ -38,6 +38,9 @@ HWND ThreadWindow(DWORD thread, const wchar_t* window_class);
 // The open message box of the thread, or nullptr.
 HWND OpenBox(DWORD thread);
 
+// Reads the open box `box` and answers it with OK; returns once it closed.
+SeenBox AnswerBox(HWND box);
+
 // Presses the control `id` of `window` and reads and answers every box its
 // thread shows until the press has been handled. Answers them in order.
 // `seen`, when given, hears each box before it is answered.

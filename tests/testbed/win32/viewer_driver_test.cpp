@@ -5,7 +5,6 @@
 // onto the CUPS queue.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,12 +13,12 @@
 #include <vector>
 
 #include "core/page_geometry.h"
-#include "core/viewer_layout.h"
 #include "core/wheel_step.h"
 #include "print_module/printed_pages.h"
 #include "samples/fixtures.h"
 #include "sample_folder.h"
 #include "vexbed_process.h"
+#include "viewer_robot.h"
 #include "win32/command_ids.h"
 #include "win32/control_ids.h"
 #include "win32/window_robot.h"
@@ -29,40 +28,6 @@
 
 namespace vexbed::driver {
 namespace {
-
-constexpr wchar_t kViewerClass[] = L"NolvaneViewer";
-constexpr int kFirstToolId = 1000;  // the viewer's tools: this plus their index
-
-int ToolId(const char* label) {
-  const auto tools = core::ViewerTools();
-  for (std::size_t index = 0; index < tools.size(); ++index) {
-    if (std::strcmp(tools[index].label, label) == 0) return kFirstToolId + static_cast<int>(index);
-  }
-  return 0;
-}
-
-// The preview files the viewer reserves in the temporary folder ("NVV...").
-int PreviewFiles() {
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
-    if (entry.path().filename().wstring().rfind(L"NVV", 0) == 0) ++count;
-  }
-  return count;
-}
-
-// The viewer open on `thread`, or nullptr.
-HWND ViewerOf(DWORD thread) { return win32::ThreadWindow(thread, kViewerClass); }
-
-void Click(HWND window, int id) {
-  PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
-}
-
-std::wstring EntryPage(HWND viewer) {
-  // WM_GETTEXT itself: GetWindowText does not read another process's controls.
-  wchar_t text[32] = {};
-  SendMessageW(GetDlgItem(viewer, ToolId("?JUMPPAGE")), WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
-  return text;
-}
 
 class Viewer : public testing::Test {
  protected:
@@ -149,11 +114,6 @@ constexpr int kNotchesThroughAPage = core::kBottomScroll / core::kScrollPerNotch
 void Notch(HWND viewer, int notches) {
   Wheel(viewer, notches * WHEEL_DELTA);
   Sleep(kNotchPauseMs);
-}
-
-HWND PageView(HWND viewer) {
-  return FindWindowExW(FindWindowExW(viewer, nullptr, L"VexbedPageArea", nullptr), nullptr, L"VexbedPageView",
-                       nullptr);
 }
 
 void ZoomIn(HWND viewer) {
