@@ -58,6 +58,9 @@ export WINEPREFIX="$build/wine-prefix"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 LC_ALL=C.UTF-8
 rm -rf "$WINEPREFIX"
 wineboot --init >/dev/null 2>&1
+# Xvfb runs no window manager: Wine draws the top-level windows' title bars
+# itself, and closes them without waiting on one (about two seconds each).
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 
 export NOLVANE_WINDOWS_FIXTURES="$fixtures"
 # Where cups-pdf writes this user's printed PDFs, as Wine names the folder.

@@ -22,6 +22,12 @@ rm -rf "$tour"
 export WINEPREFIX="${WINEPREFIX:-$build/wine-prefix-tour}"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 LC_ALL=C.UTF-8
 [[ -d "$WINEPREFIX" ]] || wineboot --init >/dev/null 2>&1
+# The virtual display runs no window manager: Wine draws the top-level
+# windows' title bars itself, and closes them without waiting on one.
+# The tour's Wine processes must find no others of the prefix running on
+# another display.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+wineserver --wait
 xvfb-run --auto-servernum --server-args="-screen 0 1280x900x24" \
   bash -c 'wine "$1" --tour "$(winepath -w "$2")"; status=$?; wineserver --wait; exit $status' \
   tour "$build/bin/Vexbed.exe" "$tour"
