@@ -1,6 +1,7 @@
 #include "vexbed_process.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "win32/command_ids.h"
 
@@ -37,6 +38,20 @@ BOOL CALLBACK NoteFrame(HWND window, LPARAM argument) {
   return FALSE;
 }
 
+struct ChildSearch {
+  HWND client;
+  std::wstring caption;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK NoteChild(HWND window, LPARAM argument) {
+  auto* search = reinterpret_cast<ChildSearch*>(argument);
+  wchar_t text[128] = {};
+  GetWindowTextW(window, text, 128);
+  if (GetParent(window) == search->client && search->caption == text) search->found.push_back(window);
+  return TRUE;
+}
+
 }  // namespace
 
 std::filesystem::path ProgramFolder() {
@@ -68,12 +83,12 @@ VexbedProcess::~VexbedProcess() {
 HWND VexbedProcess::Client() const { return FindWindowExW(frame_, nullptr, L"MDICLIENT", nullptr); }
 
 std::vector<HWND> VexbedProcess::Children(const wchar_t* caption) const {
-  std::vector<HWND> found;
-  for (HWND child = FindWindowExW(Client(), nullptr, nullptr, caption); child != nullptr;
-       child = FindWindowExW(Client(), child, nullptr, caption)) {
-    found.push_back(child);
-  }
-  return found;
+  // One list of the client's children, taken at once: walking them with
+  // FindWindowEx while a window opening elsewhere changes the Z order can
+  // meet a child twice.
+  ChildSearch search{Client(), caption, {}};
+  EnumChildWindows(search.client, NoteChild, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 std::vector<HWND> VexbedProcess::WaitForChildren(const wchar_t* caption, std::size_t count) const {
