@@ -30,7 +30,6 @@ namespace {
 constexpr DWORD kSettleMs = 300;
 // How long the find may take to reach its page before the picture is taken.
 constexpr DWORD kFindPatienceMs = 10000;
-constexpr int kPageEntryUnits = 16;
 
 constexpr wchar_t kTourOption[] = L"--tour";
 constexpr char kSampleWitness[] = "Good.Pdf";  // the sample set is there
@@ -48,11 +47,7 @@ void PostCommand(HWND window, int id) {
   PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
 }
 
-std::wstring PageEntry(HWND viewer) {
-  wchar_t text[kPageEntryUnits] = {};
-  GetDlgItemTextW(viewer, ViewerToolId("?JUMPPAGE"), text, kPageEntryUnits);
-  return text;
-}
+std::wstring PageEntry(HWND viewer) { return TextOf(GetDlgItem(viewer, ViewerToolId("?JUMPPAGE"))); }
 
 class Tour {
  public:

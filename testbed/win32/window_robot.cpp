@@ -12,12 +12,6 @@ constexpr int kMessageTextId = 0xFFFF;  // the static text of a message box
 
 constexpr DWORD kPollMs = 20;
 
-std::wstring TextOf(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 // The box shows CR LF between lines.
 std::string Lines(const std::wstring& text) {
   std::string lines = Utf8(text);
@@ -46,6 +40,13 @@ BOOL CALLBACK NoteWindow(HWND window, LPARAM argument) {
 }
 
 }  // namespace
+
+std::wstring TextOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+  return text;
+}
 
 void PrintTo(const SeenBox& box, std::ostream* out) {
   *out << "[" << box.caption << "] \"" << box.text << "\"";

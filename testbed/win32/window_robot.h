@@ -32,6 +32,10 @@ struct SeenBox {
 // For the test's failure messages.
 void PrintTo(const SeenBox& box, std::ostream* out);
 
+// A window's or control's text, through WM_GETTEXT: GetWindowText does not
+// read the controls of another process.
+std::wstring TextOf(HWND window);
+
 // The thread's visible top-level window of that class, or nullptr.
 HWND ThreadWindow(DWORD thread, const wchar_t* window_class);
 

@@ -74,9 +74,7 @@ SIZE LeastSize(HWND child, core::Size designed) {
 }
 
 core::Size DesignedSize(HWND child) {
-  wchar_t caption[64] = {};
-  SendMessageW(child, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(caption));
-  if (std::wcscmp(caption, kAboutCaption) == 0) return core::kAboutSize;
+  if (TextOf(child) == kAboutCaption) return core::kAboutSize;
   return {core::kTestBedWidth, core::kTestBedHeight};
 }
 
@@ -245,13 +243,6 @@ TEST(Frame, TheWindowMenuListsTheOpenChildrenAndBringsEachForward) {
   vexbed.Choose(win32::kFirstWindowListId + 1);
   EXPECT_TRUE(WaitUntil([&] { return ActiveChild(vexbed) == opened[1]; }));
   EXPECT_EQ(vexbed.CloseAndWait(), 0u);
-}
-
-std::wstring TextOf(HWND control) {
-  // WM_GETTEXT itself: GetWindowText does not read another process's controls.
-  wchar_t text[256] = {};
-  SendMessageW(control, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
-  return text;
 }
 
 std::wstring ClipboardText() {

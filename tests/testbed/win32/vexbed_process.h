@@ -19,6 +19,7 @@ using win32::kPatienceMs;
 using win32::OpenBox;
 using win32::Press;
 using win32::SeenBox;
+using win32::TextOf;
 using win32::ThreadOf;
 using win32::WaitUntil;
 

@@ -63,14 +63,7 @@ void MouseClick(HWND control) {
   PostMessageW(control, WM_LBUTTONUP, 0, middle);
 }
 
-std::wstring TextOf(HWND control) {
-  std::wstring text(kLongestEntry, L'\0');
-  text.resize(static_cast<std::size_t>(
-      SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
-  return text;
-}
-
-std::wstring EntryPage(HWND viewer) { return TextOf(GetDlgItem(viewer, ToolId("?JUMPPAGE"))); }
+std::wstring EntryPage(HWND viewer) { return win32::TextOf(GetDlgItem(viewer, ToolId("?JUMPPAGE"))); }
 
 std::wstring StatusZone(HWND viewer, int zone) {
   const HWND bar = FindWindowExW(viewer, nullptr, STATUSCLASSNAMEW, nullptr);

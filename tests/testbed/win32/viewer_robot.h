@@ -23,10 +23,6 @@ void Click(HWND window, int id);
 // the focus as a real click gives it.
 void MouseClick(HWND control);
 
-// A control's text (WM_GETTEXT: GetWindowText does not read another
-// process's controls).
-std::wstring TextOf(HWND control);
-
 // The page number in the go-to entry.
 std::wstring EntryPage(HWND viewer);
 
